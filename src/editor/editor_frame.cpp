@@ -1,0 +1,69 @@
+#include "editor/editor_frame.h"
+
+#include <allegro.h>
+
+#include "editor/key_latch.h"
+#include "editor/map_mode.h"
+#include "editor/mouse_cell.h"
+#include "model/text_output.h"
+#include "topview/grid_view.h"
+
+void draw_common_overlay(BITMAP* target) {
+    text_at(target, "1) Map, 2) Object, 3) Nav pt.", 10, 105, Cwhite);
+    text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
+    circle(target, mouse_x, mouse_y, 20, Cwhite);
+}
+
+void handle_scroll_keys(editor_state& s) {
+    if (s.scroll_latch) {
+        if (key[KEY_UP]) s.view_center.y -= 1;
+        if (key[KEY_DOWN]) s.view_center.y += 1;
+        if (key[KEY_LEFT]) s.view_center.x -= 1;
+        if (key[KEY_RIGHT]) s.view_center.x += 1;
+    }
+    update_latch(s.scroll_latch, {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT});
+}
+
+void handle_mode_keys(editor_state& s) {
+    if (key[KEY_1]) s.edit_mode = mode_map;
+    if (key[KEY_2]) s.edit_mode = mode_object;
+    if (key[KEY_3]) s.edit_mode = mode_nav;
+}
+
+static void left_button(editor_state& s, grid_cell c) {
+    switch (s.edit_mode) {
+        case mode_map: map_paint(s, c); break;
+        default: break;
+    }
+}
+
+static void right_button(editor_state& s, grid_cell c) {
+    switch (s.edit_mode) {
+        case mode_map: map_clear(s, c); break;
+        default: break;
+    }
+}
+
+bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
+    // 1-4: the level from above.
+    draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.textures);
+    // 5-6: the preview box and the mode's status texts.
+    if (s.edit_mode == mode_map || s.edit_mode == mode_object) draw_texture_preview(s, back);
+    if (s.edit_mode == mode_map) draw_map_status(s, back);
+    // 7: the overlay every mode shows.
+    draw_common_overlay(back);
+    // 8: show the frame.
+    blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
+    clear_to_color(back, 0);
+    // 9: keys.
+    handle_scroll_keys(s);
+    handle_select_keys(s);
+    handle_mode_keys(s);
+    // 10: the mouse; the cell is recomputed for each button from the
+    // current mouse position and the view after this frame's scrolling.
+    if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+    if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+    if (!(mouse_b & 3)) s.mouse_latch = true;
+    // 12: Esc ends the editor at the end of the frame.
+    return !key[KEY_ESC];
+}

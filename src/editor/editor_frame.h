@@ -1,0 +1,18 @@
+// One frame of the editor: draw the level and the overlay into the back
+// buffer, show it, then apply the keys and the mouse. Tests call it headless
+// after setting key[], mouse_x, mouse_y and mouse_b.
+#pragma once
+
+#include "editor/editor_state.h"
+
+struct BITMAP;
+
+// Returns false when Esc was down at the end of the frame.
+bool run_editor_frame(editor_state& s, BITMAP* back_buffer, BITMAP* screen_target);
+
+// The help line, the title and the cursor circle that every mode shows.
+void draw_common_overlay(BITMAP* target);
+// The arrow keys under scroll_latch: one cell per press.
+void handle_scroll_keys(editor_state& s);
+// Keys 1, 2, 3 (no latch; the last one down wins).
+void handle_mode_keys(editor_state& s);

@@ -1,0 +1,16 @@
+#include "editor/editor_state.h"
+
+#include "model/datafile_items.h"
+
+editor_state::editor_state(DATAFILE* data) : textures(data), texture_total(texture_count(data)) {
+    set_preset_cells(lvl);
+}
+
+void set_preset_cells(level& lvl) {
+    for (int x = 0; x < grid_size; x++)
+        for (int y = 0; y < grid_size; y++) lvl.grid[x][y] = {0, 0};
+    lvl.grid[28][25] = {256, 10};
+    lvl.grid[28][26] = {256, 10};
+    lvl.grid[28][28] = {257, 30};
+    lvl.grid[28][29] = {257, 30};
+}

@@ -1,0 +1,39 @@
+// Everything the editor owns for the whole run: the level being edited,
+// the combatants it shows, and the editing state shared by all modes.
+#pragma once
+
+#include "model/level.h"
+#include "model/swarden.h"
+#include "model/vector.h"
+
+struct DATAFILE;
+
+enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
+
+struct editor_state {
+    DATAFILE* textures = nullptr;
+    int texture_total = 0;  // texture numbers 0 .. texture_total - 1 name pictures
+
+    swarden combatants[8];
+    level lvl;
+
+    vector view_center{25, 25, 0};
+    int edit_mode = mode_map;
+    int cur_texture = 0;
+    int cur_height = 10;
+    int sel1 = 0, sel2 = 0, sel3 = 0, sel4 = 0;
+    bool warp_end_pending = false;
+
+    // Edge-trigger latches: armed (true) while none of the group's keys is down.
+    bool scroll_latch = true;
+    bool select_latch = true;
+    bool sel12_latch = true;
+    bool sel34_latch = true;
+    bool mouse_latch = true;
+
+    // The start-up level: an empty grid with the four preset wall cells.
+    explicit editor_state(DATAFILE* textures);
+};
+
+// The four wall cells every new level starts with.
+void set_preset_cells(level& lvl);

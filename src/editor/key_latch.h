@@ -1,0 +1,16 @@
+// Edge-trigger latches for groups of keys: a held key acts once, and while
+// any key of a group is held no other key of that group acts.
+#pragma once
+
+#include <allegro.h>
+
+#include <initializer_list>
+
+inline bool any_key_down(std::initializer_list<int> keys) {
+    for (int k : keys)
+        if (key[k]) return true;
+    return false;
+}
+
+// Re-arms the latch when none of the group's keys is down, disarms it otherwise.
+inline void update_latch(bool& latch, std::initializer_list<int> keys) { latch = !any_key_down(keys); }

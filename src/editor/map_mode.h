@@ -1,0 +1,18 @@
+// Map mode: painting and clearing wall cells, the texture and height
+// selection keys (which act in every mode) and the texture preview box.
+#pragma once
+
+#include "editor/editor_state.h"
+#include "editor/mouse_cell.h"
+
+struct BITMAP;
+
+// The select_latch group: Insert/Del (right shift: by 10), Home/End.
+void handle_select_keys(editor_state& s);
+// Left button: paint the cell; right button: clear it. Cells off the grid are ignored.
+void map_paint(editor_state& s, grid_cell c);
+void map_clear(editor_state& s, grid_cell c);
+// The selected texture in a 101 x 101 box at the top-left corner.
+void draw_texture_preview(const editor_state& s, BITMAP* target);
+// "h:%d" with the selected height.
+void draw_map_status(const editor_state& s, BITMAP* target);

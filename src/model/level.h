@@ -1,0 +1,38 @@
+// Everything one level holds besides the world settings: its name, the
+// grid, the object slots and the block of navigation points.
+#pragma once
+
+#include <string>
+
+#include "model/nav_point.h"
+#include "model/object.h"
+#include "model/world.h"
+
+constexpr int level_object_slots = 100;
+constexpr int level_name_max = 39;
+
+// The six world settings that travel with a level.
+struct level_settings {
+    int topcolor;
+    int bottomcolor;
+    int moon_sun;
+    double ceiling_height;
+    double gravconst;
+    int skyboxtype;
+
+    static level_settings from_globals();
+    void apply_to_globals() const;
+};
+
+struct level {
+    std::string name = "None";  // at most level_name_max characters
+    int header_value = 0;
+    mappart grid[grid_size][grid_size];  // [x][y]
+    object objects[level_object_slots];
+    int object_count = 0;
+    Nav_point navs[nav_block_size];
+    int nav_count = 0;
+
+    // An empty level: every cell 0/0, free object slots, navs cleared.
+    level();
+};

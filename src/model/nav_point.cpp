@@ -1,0 +1,9 @@
+#include "model/nav_point.h"
+
+void clear_navs(Nav_point* block, int count) {
+    for (int i = 0; i < count; i++) {
+        block[i].type = -1;
+        block[i].pos = newvector(0, 0, 0);
+        for (int k = 0; k < 4; k++) block[i].next[k] = -1;
+    }
+}
