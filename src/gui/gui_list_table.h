@@ -1,0 +1,8 @@
+// The one table of rows that every list control shows a range of. The
+// owner fills it; the lists own no rows of their own.
+#pragma once
+
+constexpr int GUI_LIST_ROWS = 50;
+constexpr int GUI_LIST_ROW_SIZE = 50;  // 49 characters and the terminator
+
+extern char thebiglist[GUI_LIST_ROWS][GUI_LIST_ROW_SIZE];

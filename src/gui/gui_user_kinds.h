@@ -1,0 +1,14 @@
+// How an owner gives controls of its own kinds (above 9) their drawing and
+// behaviour: two plain function pointers that the toolkit calls for those
+// kinds. Until the owner sets them, such controls draw and do nothing.
+#pragma once
+
+#include <allegro.h>
+
+struct GUI_object;
+
+using GUI_user_draw = void (*)(const GUI_object& control, BITMAP* target, BITMAP* skin);
+using GUI_user_run = void (*)(GUI_object& control);
+
+// Either may be nullptr to go back to doing nothing.
+void set_user_kind_hooks(GUI_user_draw draw, GUI_user_run run);

@@ -1,0 +1,9 @@
+// The whole GUI toolkit in one include.
+#pragma once
+
+#include "gui/gui_cursor.h"
+#include "gui/gui_keys.h"
+#include "gui/gui_list_table.h"
+#include "gui/gui_object.h"
+#include "gui/gui_user_kinds.h"
+#include "gui/gui_window.h"
