@@ -5,6 +5,7 @@
 #include "editor/key_latch.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
+#include "editor/object_mode.h"
 #include "model/text_output.h"
 #include "topview/grid_view.h"
 
@@ -33,6 +34,13 @@ void handle_mode_keys(editor_state& s) {
 static void left_button(editor_state& s, grid_cell c) {
     switch (s.edit_mode) {
         case mode_map: map_paint(s, c); break;
+        case mode_object:
+            // A click acts once: the latch re-arms only when both buttons are up.
+            if (s.mouse_latch) {
+                object_left_click(s, c);
+                s.mouse_latch = false;
+            }
+            break;
         default: break;
     }
 }
@@ -40,6 +48,10 @@ static void left_button(editor_state& s, grid_cell c) {
 static void right_button(editor_state& s, grid_cell c) {
     switch (s.edit_mode) {
         case mode_map: map_clear(s, c); break;
+        case mode_object:
+            // A right click with no object to remove stays armed.
+            if (s.mouse_latch && object_remove_last(s)) s.mouse_latch = false;
+            break;
         default: break;
     }
 }
@@ -47,9 +59,11 @@ static void right_button(editor_state& s, grid_cell c) {
 bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // 1-4: the level from above.
     draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.textures);
+    draw_object_markers(s, back);
     // 5-6: the preview box and the mode's status texts.
     if (s.edit_mode == mode_map || s.edit_mode == mode_object) draw_texture_preview(s, back);
     if (s.edit_mode == mode_map) draw_map_status(s, back);
+    if (s.edit_mode == mode_object) draw_object_status(s, back);
     // 7: the overlay every mode shows.
     draw_common_overlay(back);
     // 8: show the frame.
@@ -58,6 +72,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // 9: keys.
     handle_scroll_keys(s);
     handle_select_keys(s);
+    handle_sel12_keys(s);
     handle_mode_keys(s);
     // 10: the mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.

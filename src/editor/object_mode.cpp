@@ -1,0 +1,84 @@
+#include "editor/object_mode.h"
+
+#include <allegro.h>
+
+#include "editor/key_latch.h"
+#include "model/text_output.h"
+
+namespace {
+
+const char* const kind_labels[] = {
+    "S:None",     "S:Warp In", "S:Shooter",  "S:Checkpoint", "S:Finishline",
+    "S:Hillspot", "S:Ball",    "S:Red Flag", "S:Blue Flag",  "S:Warp Point",
+};
+constexpr int labelled_kinds = sizeof kind_labels / sizeof kind_labels[0];
+
+void place_object(editor_state& s, grid_cell c) {
+    object& o = s.lvl.objects[s.lvl.object_count];
+    // Only these fields are written; the rest keep what the slot held.
+    o.pos = newvector(c.x, c.y, 0.0);
+    o.vel = newvector(0, 0, 0);
+    o.tex = s.cur_texture;
+    o.ival = s.cur_height / 10 - 2;
+    o.amount = s.sel1;
+    o.kind = s.sel2;
+    if (s.sel2 == kind_warp_in) o.pos.z = 2.0;
+    o.factor = 1.0;
+    s.lvl.object_count++;
+    if (s.sel2 == kind_warp_point) s.warp_end_pending = true;
+}
+
+}  // namespace
+
+const char* object_kind_label(int kind) {
+    return kind >= 0 && kind < labelled_kinds ? kind_labels[kind] : nullptr;
+}
+
+void handle_sel12_keys(editor_state& s) {
+    if (s.sel12_latch) {
+        if (key[KEY_PGUP]) s.sel1++;
+        if (key[KEY_PGDN] && s.sel1 > 0) s.sel1--;
+        if (key[KEY_COMMA]) s.sel2++;
+        if (key[KEY_STOP] && s.sel2 > 0) s.sel2--;
+    }
+    update_latch(s.sel12_latch, {KEY_PGUP, KEY_PGDN, KEY_COMMA, KEY_STOP});
+}
+
+void object_left_click(editor_state& s, grid_cell c) {
+    if (s.warp_end_pending) {
+        // The end goes to the current last object; with none left there is
+        // nothing to receive it and the request simply ends.
+        if (s.lvl.object_count > 0) {
+            object& last = s.lvl.objects[s.lvl.object_count - 1];
+            last.param = c.x;
+            last.amount = c.y;
+        }
+        s.warp_end_pending = false;
+        return;
+    }
+    if (s.lvl.object_count >= level_object_slots) return;  // every slot is in use
+    place_object(s, c);
+}
+
+bool object_remove_last(editor_state& s) {
+    if (s.lvl.object_count <= 0) return false;
+    s.lvl.object_count--;
+    for (int i = s.lvl.object_count; i < level_object_slots; i++) s.lvl.objects[i].tex = -1;
+    return true;
+}
+
+void draw_object_markers(editor_state& s, BITMAP* target) {
+    s.combatants[0].draw_2d(target, s.lvl.grid, s.view_center, 0.0);
+    for (object& o : s.lvl.objects)
+        if (o.tex >= 0) o.draw_2d(target, s.lvl.grid, s.view_center, 0.0, s.textures);
+}
+
+void draw_object_status(const editor_state& s, BITMAP* target) {
+    textf_at(target, 1, 1, Cwhite, "i:%d", s.cur_height / 10 - 2);
+    textf_at(target, 10, 115, Cwhite, "Number:%d", s.lvl.object_count);
+    textf_at(target, 110, 10, Cwhite, "Amnt:%d", s.sel1);
+    if (s.warp_end_pending)
+        text_at(target, "Place Warp End", 110, 20, Cwhite);
+    else if (const char* label = object_kind_label(s.sel2))
+        text_at(target, label, 110, 20, Cwhite);
+}

@@ -1,0 +1,72 @@
+#include "editor_screen.h"
+
+#include "model/text_output.h"
+#include "model/world.h"
+
+editor_screen::editor_screen() {
+    start_headless_allegro();
+    set_text_mode(-1);
+    reset_input();
+    s = std::make_unique<editor_state>(project_textures());
+    back = make_bitmap();
+    shown = make_bitmap();
+}
+
+editor_screen::~editor_screen() {
+    destroy_bitmap(back);
+    destroy_bitmap(shown);
+    reset_input();
+}
+
+void editor_screen::frame() { run_editor_frame(*s, back, shown); }
+
+void editor_screen::point_at(int x, int y) {
+    mouse_x = screen_x / 2 + static_cast<int>(50 * (x - s->view_center.x)) + 25;
+    mouse_y = screen_y / 2 + static_cast<int>(50 * (y - s->view_center.y)) + 25;
+}
+
+void editor_screen::click(int x, int y, int button) {
+    point_at(x, y);
+    mouse_b = button;
+    frame();
+    mouse_b = 0;
+    frame();
+}
+
+void editor_screen::tap(int k) {
+    press(k);
+    frame();
+    release(k);
+    frame();
+}
+
+bool editor_screen::shows(const std::string& text, int x, int y) const {
+    BITMAP* ref = make_bitmap();
+    text_at(ref, text.c_str(), x, y, Cwhite);
+    bool same = true;
+    const int w = text_length(font, text.c_str());
+    for (int py = y; py < y + 8 && same; py++)
+        for (int px = x; px < x + w; px++)
+            if ((getpixel(ref, px, py) == Cwhite) != (getpixel(shown, px, py) == Cwhite)) {
+                same = false;
+                break;
+            }
+    destroy_bitmap(ref);
+    return same;
+}
+
+bool editor_screen::shows_over_picture(const std::string& text, int x, int y) const {
+    BITMAP* ref = make_bitmap();
+    text_at(ref, text.c_str(), x, y, Cwhite);
+    bool covered = true;
+    const int w = text_length(font, text.c_str());
+    for (int py = y; py < y + 8; py++)
+        for (int px = x; px < x + w; px++)
+            if (getpixel(ref, px, py) == Cwhite && getpixel(shown, px, py) != Cwhite) covered = false;
+    destroy_bitmap(ref);
+    return covered;
+}
+
+bool editor_screen::blank(int x, int y, int chars) const {
+    return count_colour(shown, x, y, x + 8 * chars - 1, y + 7, Cwhite) == 0;
+}
