@@ -26,6 +26,10 @@ constexpr ramp oranges{192, 32};    // 208 is the named brown
 constexpr ramp reds{225, 15};       // 224 is the named red, just below
 constexpr ramp cheeses{240, 12};    // 252 is the named yellow, just above
 
+// Near-black for lines and text inside pictures: colour 0 is see-through
+// wherever a picture is drawn as a sprite, so pictures never use it for ink.
+constexpr int ink = 160;
+
 void make_palette(PALETTE pal);
 
 }  // namespace artwork

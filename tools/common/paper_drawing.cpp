@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/world.h"
+#include "palette.h"
 
 namespace artwork {
 
@@ -38,8 +39,8 @@ void number_tag(BITMAP* bmp, int number) {
     int w = text_length(font, buf) * 2 + 6, h = 16 + 4;
     int x = bmp->w - w - 2, y = bmp->h - h - 2;
     rectfill(bmp, x, y, x + w - 1, y + h - 1, Cwhite);
-    rect(bmp, x, y, x + w - 1, y + h - 1, Cblack);
-    big_text(bmp, buf, x + 3, y + 2, 2, Cblack);
+    rect(bmp, x, y, x + w - 1, y + h - 1, ink);
+    big_text(bmp, buf, x + 3, y + 2, 2, ink);
 }
 
 void save_or_die(const char* path, BITMAP* bmp, const PALETTE pal) {

@@ -56,7 +56,7 @@ void checkpoint(BITMAP* b) {
 void finish_line(BITMAP* b) {
     for (int j = 0; j < 4; j++)
         for (int i = 0; i < 10; i++)
-            rectfill(b, i * 10, 20 + j * 10, i * 10 + 9, 29 + j * 10, (i + j) % 2 ? Cblack : Cwhite);
+            rectfill(b, i * 10, 20 + j * 10, i * 10 + 9, 29 + j * 10, (i + j) % 2 ? ink : Cwhite);
     vline(b, 0, 10, 99, greys.at(0.4));
     vline(b, 99, 10, 99, greys.at(0.4));
 }
@@ -123,10 +123,10 @@ void nuke(BITMAP* b) {
     for (int i = 0; i < 3; i++) {
         double a = i * 2 * M_PI / 3 - M_PI / 2;
         triangle(b, 50, 55, 50 + int(28 * std::cos(a - 0.5)), 55 + int(28 * std::sin(a - 0.5)),
-                 50 + int(28 * std::cos(a + 0.5)), 55 + int(28 * std::sin(a + 0.5)), Cblack);
+                 50 + int(28 * std::cos(a + 0.5)), 55 + int(28 * std::sin(a + 0.5)), ink);
     }
     circlefill(b, 50, 55, 6, cheeses.at(0.85));
-    circlefill(b, 50, 55, 4, Cblack);
+    circlefill(b, 50, 55, 4, ink);
 }
 
 void electric_ball(BITMAP* b, noise& r) {
@@ -202,10 +202,10 @@ void portrait(BITMAP* b, int c, noise& r) {
             rectfill(b, 28, 20, 72, 95, greys.at(0.05));
             break;
     }
-    int eye = c == 7 ? Cred : Cblack;
+    int eye = c == 7 ? Cred : ink;
     circlefill(b, 42, 50, 4, eye);
     circlefill(b, 58, 50, 4, eye);
-    arc(b, 50, 58, itofix(24), itofix(104), 10, Cblack);
+    arc(b, 50, 58, itofix(24), itofix(104), 10, ink);
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ bool draw_special(BITMAP* b, int k, noise& rnd) {
         case 24: flag(b, Cblue); return true;
         case 25: warp_point(b); return true;
         case 26: moon(b); return true;
-        case 33: blob(b, 26, cheeses.at(0.6), Cblack); return true;  // cheese mine
+        case 33: blob(b, 26, cheeses.at(0.6), ink); return true;  // cheese mine
         case 44: nuke(b); return true;
         case 56: paper_plane(b); return true;
         case 57: paper_star(b); return true;

@@ -14,7 +14,7 @@ constexpr int tint_count = sizeof tints / sizeof tints[0];
 ramp tint(int k, int shift) { return tints[(k / 14 + shift) % tint_count]; }
 
 void lined_paper(BITMAP* b, int k, noise& r) {
-    clear_to_color(b, papers.at(0.97));
+    clear_to_color(b, papers.at(0.72));
     for (int y = 12; y < 100; y += 9) hline(b, 0, y, 99, sky_blues.at(0.6));
     vline(b, 14, 0, 99, reds.at(0.6));
     for (int i = 0; i < 3; i++) circlefill(b, 6, 20 + 30 * i, 3, papers.at(0.3));

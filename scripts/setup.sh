@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# One-time set-up on a Debian machine, safe to run again: installs the
+# system packages the project needs (only those missing), configures and
+# builds it, which also draws the artwork into build/out.
+#   scripts/setup.sh [BUILD_DIR [extra cmake arguments...]]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+shift || true
+
+packages=(build-essential cmake ninja-build pkg-config python3
+          liballegro4-dev allegro4-doc libloadpng4-dev
+          libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-dev
+          xvfb xdotool imagemagick x11-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "== Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+echo "== Building in $build"
+cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)"

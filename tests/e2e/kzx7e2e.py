@@ -1,0 +1,268 @@
+"""End-to-end harness: a real program of the build on its own Xvfb, driven
+with real input events through xdotool, checked by screenshots.
+
+Use from a test script registered with kzx7_e2e_test(NAME script.py):
+
+    import kzx7e2e
+    args = kzx7e2e.parse_args()
+    pal = kzx7e2e.Palette(args.out)          # pal.rgb(255) -> (255, 255, 255)
+    with kzx7e2e.Session(args, "kzx7lev") as s:   # copies textures.dat into a fresh folder
+        s.start()                             # runs out/kzx7lev there, waits for its window
+        s.hold_key("Right")                   # down ~100 ms, up
+        s.hold_keys(["Shift_R", "Insert"])    # all down, ~100 ms, all up (reverse order)
+        s.click(320, 240, button=1)           # move there, press ~100 ms, release
+        s.drag([(300, 240), (350, 240)], button=1)
+        img = s.shot("after_click")           # PNG in the shots folder; img.rgb(x, y)
+        s.hold_key("Escape")
+        assert s.wait_exit() == 0
+    # s.workdir is the program's working folder (files it wrote are there);
+    # s.stderr() is what it printed on stderr.
+
+Session(args, program, files=("textures.dat",), workdir=None, env=None):
+files are copied from the build's out folder into the working folder;
+pass workdir to reuse a folder (it is not emptied). Xvfb is always stopped,
+and the program killed, when the with-block ends.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HOLD = 0.1  # seconds a key or button stays down: the loop is unpaced
+
+
+def parse_args():
+    p = argparse.ArgumentParser()
+    p.add_argument("--out", required=True, help="the build's out folder (programs and artwork)")
+    p.add_argument("--shots", required=True, help="where screenshots are written")
+    args = p.parse_args()
+    os.makedirs(args.shots, exist_ok=True)
+    return args
+
+
+def _run(cmd, env, check=True, timeout=20):
+    return subprocess.run(cmd, env=env, check=check, timeout=timeout,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+class Image:
+    """An RGB screenshot: rgb(x, y) gives the 8-bit colour of a pixel."""
+
+    def __init__(self, path):
+        self.path = path
+        raw = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+        # P6 header: magic, width, height, maxval, each followed by white space.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while raw[pos:pos + 1].isspace():
+                pos += 1
+            if raw[pos:pos + 1] == b"#":
+                while raw[pos:pos + 1] != b"\n":
+                    pos += 1
+                continue
+            start = pos
+            while not raw[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(raw[start:pos])
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = raw[pos + 1:]
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def count(self, colour, x0, y0, x1, y1):
+        """Pixels of `colour` in the rectangle, both corners included."""
+        return sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1) if self.rgb(x, y) == colour)
+
+
+class Palette:
+    """The project palette (out/palette.bmp) as it appears on a 24-bit screen."""
+
+    def __init__(self, out):
+        with open(os.path.join(out, "palette.bmp"), "rb") as f:
+            data = f.read()
+        header_size = int.from_bytes(data[14:18], "little")
+        table = 14 + header_size
+        self.colours = []
+        for i in range(256):
+            b, g, r = data[table + 4 * i: table + 4 * i + 3]
+            self.colours.append((r, g, b))
+
+    def rgb(self, index):
+        return self.colours[index]
+
+
+def _free_display():
+    for n in range(90, 190):
+        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
+            return n
+    raise RuntimeError("no free X display number")
+
+
+class Session:
+    def __init__(self, args, program, files=("textures.dat",), workdir=None, env=None):
+        self.args = args
+        self.program = os.path.join(args.out, program)
+        self.files = files
+        self.workdir = workdir or tempfile.mkdtemp(prefix="kzx7-e2e-")
+        self.extra_env = env or {}
+        self.xvfb = None
+        self.proc = None
+        self.window = None
+        self._stderr_path = None
+
+    # --- set-up and tear-down -------------------------------------------
+    def __enter__(self):
+        for name in self.files:
+            shutil.copy(os.path.join(self.args.out, name), self.workdir)
+        self.display = ":%d" % _free_display()
+        self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
+        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            if _run(["xdpyinfo"], self.env, check=False).returncode == 0:
+                return self
+            time.sleep(0.1)
+        self.__exit__(None, None, None)
+        raise RuntimeError("Xvfb did not start on " + self.display)
+
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        if self.xvfb:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+        return False
+
+    def start(self, args=(), wait_window=True):
+        """Runs the program in the working folder; waits for its window."""
+        self._stderr_path = os.path.join(self.workdir, ".stderr")
+        self._stderr_file = open(self._stderr_path, "w")
+        self.proc = subprocess.Popen([self.program, *args], cwd=self.workdir, env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=self._stderr_file)
+        if not wait_window:
+            return
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            if self.proc.poll() is not None:
+                raise RuntimeError("%s ended at start (status %s): %s" %
+                                   (self.program, self.proc.returncode, self.stderr()))
+            window = self._program_window()
+            if window:
+                self.window = window
+                time.sleep(0.5)  # let the first frames reach the screen
+                self.move(320, 240)
+                return
+            time.sleep(0.1)
+        raise RuntimeError("no window appeared for " + self.program)
+
+    def _program_window(self):
+        """The program's mapped 640 x 480 window (Allegro's X window has no name)."""
+        r = _run(["xwininfo", "-root", "-tree"], self.env, check=False)
+        for line in r.stdout.splitlines():
+            words = line.split()
+            if words and words[0].startswith("0x") and "640x480+0+0" in line:
+                state = _run(["xwininfo", "-id", words[0]], self.env, check=False).stdout
+                if "IsViewable" in state:
+                    return words[0]
+        return None
+
+    def stderr(self):
+        if not self._stderr_path:
+            return ""
+        self._stderr_file.flush()
+        with open(self._stderr_path) as f:
+            return f.read()
+
+    def wait_exit(self, timeout=10):
+        """The program's exit status; kills it and fails after `timeout` seconds."""
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise AssertionError("%s did not exit within %s s" % (self.program, timeout))
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    # --- input -----------------------------------------------------------
+    def _xdo(self, *words):
+        _run(["xdotool", *map(str, words)], self.env)
+
+    def move(self, x, y):
+        """Moves the pointer to window pixel (x, y); the program sees mouse_x, mouse_y = x, y."""
+        if self.window:
+            self._xdo("mousemove", "--window", self.window, x, y)
+        else:
+            self._xdo("mousemove", x, y)
+        time.sleep(0.05)
+
+    def hold_keys(self, names, hold=HOLD):
+        for n in names:
+            self._xdo("keydown", n)
+        time.sleep(hold)
+        for n in reversed(names):
+            self._xdo("keyup", n)
+        time.sleep(0.05)
+
+    def hold_key(self, name, hold=HOLD):
+        self.hold_keys([name], hold)
+
+    def type_text(self, text, hold=HOLD):
+        """Each character as its own held key (letters, digits, space, full stop)."""
+        names = {" ": "space", ".": "period"}
+        for ch in text:
+            if ch.isupper():
+                self.hold_keys(["Shift_L", ch.lower()], hold)
+            else:
+                self.hold_key(names.get(ch, ch), hold)
+
+    def button_down(self, button=1):
+        self._xdo("mousedown", button)
+
+    def button_up(self, button=1):
+        self._xdo("mouseup", button)
+
+    def click(self, x, y, button=1, hold=HOLD):
+        self.move(x, y)
+        self.button_down(button)
+        time.sleep(hold)
+        self.button_up(button)
+        time.sleep(0.05)
+
+    def drag(self, points, button=1, step_pause=HOLD):
+        """Presses at the first point, moves through the others, releases at the last."""
+        self.move(*points[0])
+        self.button_down(button)
+        time.sleep(step_pause)
+        for p in points[1:]:
+            self.move(*p)
+            time.sleep(step_pause)
+        self.button_up(button)
+        time.sleep(0.05)
+
+    # --- output ----------------------------------------------------------
+    def shot(self, name, settle=0.3):
+        """Screenshot of the whole virtual screen, saved as <shots>/<name>.png."""
+        time.sleep(settle)
+        path = os.path.join(self.args.shots, name + ".png")
+        _run(["import", "-display", self.display, "-window", "root", path], self.env, timeout=30)
+        return Image(path)
+
+
+def check(condition, message):
+    """Fails the test with a message (and exit status 1) when condition is false."""
+    if not condition:
+        print("FAILED: " + message, file=sys.stderr)
+        raise AssertionError(message)
