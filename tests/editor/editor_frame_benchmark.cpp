@@ -1,0 +1,47 @@
+// The editor's worst frame (all 96 window cells walls, textures alternating
+// so that every cell unpacks its picture) against a bare full-frame clear
+// plus blit of the back buffer, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "editor/editor_frame.h"
+#include "headless.h"
+#include "model/text_output.h"
+
+namespace {
+
+void BM_BareClearAndBlit(benchmark::State& state) {
+    BITMAP* back = make_bitmap();
+    BITMAP* screen_stand_in = make_bitmap();
+    for (auto _ : state) {
+        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
+        clear_to_color(back, 0);
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(screen_stand_in);
+}
+BENCHMARK(BM_BareClearAndBlit);
+
+void BM_WorstEditorFrame(benchmark::State& state) {
+    set_text_mode(-1);
+    auto s = std::make_unique<editor_state>(project_textures());
+    for (int x = 0; x < 50; x++)
+        for (int y = 0; y < 50; y++) s->lvl.grid[x][y] = {256 + (x + y) % 2, 10};
+    BITMAP* back = make_bitmap();
+    BITMAP* screen_stand_in = make_bitmap();
+    reset_input(300, 300);
+    for (auto _ : state) run_editor_frame(*s, back, screen_stand_in);
+    destroy_bitmap(back);
+    destroy_bitmap(screen_stand_in);
+}
+BENCHMARK(BM_WorstEditorFrame);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    start_headless_allegro();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

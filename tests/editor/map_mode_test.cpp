@@ -1,0 +1,131 @@
+// Map mode: the texture and height keys, painting and clearing, the preview box.
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+#include "model/datafile_items.h"
+
+namespace {
+
+TEST_F(EditorTest, TextureAndHeightKeys) {
+    struct Case {
+        int texture, height;      // before
+        std::vector<int> keys;    // pressed together in one frame
+        int want_texture, want_height;
+    } cases[] = {
+        {0, 10, {KEY_INSERT}, 1, 10},
+        {0, 10, {KEY_RSHIFT, KEY_INSERT}, 10, 10},
+        {0, 10, {KEY_LSHIFT, KEY_INSERT}, 1, 10},  // only the right shift steps by 10
+        {10, 10, {KEY_RSHIFT, KEY_DEL}, 9, 10},
+        {11, 10, {KEY_RSHIFT, KEY_DEL}, 1, 10},
+        {0, 10, {KEY_DEL}, 0, 10},
+        {5, 10, {KEY_DEL}, 4, 10},
+        {0, 10, {KEY_END}, 0, 10},
+        {0, 20, {KEY_END}, 10, 10},
+        {0, 990, {KEY_HOME}, 0, 1000},
+        {3, 10, {KEY_INSERT, KEY_HOME}, 4, 20},   // one frame, both act
+        {176, 10, {KEY_INSERT}, 176, 10},         // stops at the last picture
+        {170, 10, {KEY_RSHIFT, KEY_INSERT}, 176, 10},
+    };
+    for (const Case& c : cases) {
+        reset_input(600, 460);
+        s->cur_texture = c.texture;
+        s->cur_height = c.height;
+        for (int k : c.keys) press(k);
+        frame();
+        EXPECT_EQ(s->cur_texture, c.want_texture) << "from texture " << c.texture;
+        EXPECT_EQ(s->cur_height, c.want_height) << "from height " << c.height;
+        reset_input(600, 460);
+        frame();
+    }
+}
+
+TEST_F(EditorTest, SelectLatchIsSharedButNotWithOtherGroups) {
+    press(KEY_DEL);
+    s->cur_texture = 5;
+    frame();
+    EXPECT_EQ(s->cur_texture, 4);
+    press(KEY_HOME);  // Del still held: the shared latch blocks Home
+    frame();
+    EXPECT_EQ(s->cur_height, 10);
+    EXPECT_EQ(s->cur_texture, 4);
+    release(KEY_DEL);
+    release(KEY_HOME);
+    frame();
+    press(KEY_HOME);
+    frame();
+    EXPECT_EQ(s->cur_height, 20);
+}
+
+TEST_F(EditorTest, KeysActInNavPointModeToo) {
+    s->edit_mode = mode_nav;
+    tap({KEY_INSERT});
+    tap({KEY_HOME});
+    EXPECT_EQ(s->cur_texture, 1);
+    EXPECT_EQ(s->cur_height, 20);
+}
+
+TEST_F(EditorTest, DragPaintsATrailAndBothButtonsClear) {
+    s->cur_texture = 4;
+    s->cur_height = 30;
+    mouse_b = 1;
+    for (int x = 20; x < 25; x++) {
+        mouse_on_cell(x, 22);
+        frame();
+    }
+    for (int x = 20; x < 25; x++) {
+        EXPECT_EQ(s->lvl.grid[x][22].code, 260) << x;
+        EXPECT_EQ(s->lvl.grid[x][22].height, 30) << x;
+    }
+    mouse_b = 3;  // left paints, then right clears the same cell
+    mouse_on_cell(22, 22);
+    frame();
+    EXPECT_EQ(s->lvl.grid[22][22].code, 0);
+    EXPECT_EQ(s->lvl.grid[22][22].height, 0);
+    mouse_b = 2;
+    mouse_on_cell(21, 22);
+    frame();
+    EXPECT_EQ(s->lvl.grid[21][22].height, 0);
+    EXPECT_EQ(s->lvl.grid[20][22].height, 30);
+}
+
+TEST_F(EditorTest, ClicksOffTheGridWriteNothing) {
+    level before = s->lvl;
+    s->view_center = vector(0, 0, 0);
+    const int spots[][2] = {{10, 10}, {269, 240}, {320, 189}, {630, 470}};
+    s->view_center = vector(45, 45, 0);
+    for (auto spot : spots) {
+        mouse_x = spot[0];
+        mouse_y = spot[1];
+        mouse_b = 1;
+        frame();
+    }
+    s->view_center = vector(0, 0, 0);
+    mouse_x = 100;  // cell (-4, ...)
+    mouse_y = 100;
+    frame();
+    mouse_b = 2;
+    frame();
+    for (int x = 0; x < 50; x++)
+        for (int y = 0; y < 50; y++)
+            if (x < 45 || y < 45) {
+                EXPECT_EQ(s->lvl.grid[x][y].code, before.grid[x][y].code);
+                EXPECT_EQ(s->lvl.grid[x][y].height, before.grid[x][y].height);
+            }
+}
+
+TEST_F(EditorTest, PreviewBoxInMapAndObjectModesOnly) {
+    s->cur_texture = 3;
+    BITMAP* picture = make_bitmap(100, 100);
+    draw_rle_sprite(picture, texture_picture(project_textures(), 3), 0, 0);
+    for (int mode : {mode_map, mode_object, mode_nav}) {
+        s->edit_mode = mode;
+        frame();
+        const bool box = mode != mode_nav;
+        EXPECT_EQ(getpixel(shown, 100, 50) == Cwhite, box) << mode;  // the white outline
+        EXPECT_EQ(getpixel(shown, 50, 100) == Cwhite, box) << mode;
+        EXPECT_EQ(getpixel(shown, 60, 60) == getpixel(picture, 60, 60), box) << mode;
+    }
+    destroy_bitmap(picture);
+}
+
+}  // namespace
