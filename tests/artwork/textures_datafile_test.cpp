@@ -54,15 +54,15 @@ TEST(TexturesDatafile, ObjectPicturesHaveSeeThroughCorners) {
     BITMAP* b = make_bitmap(100, 100);
     const int see_through[] = {16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 56, 61};
     for (int k : see_through) {
-        clear_to_color(b, 7);
+        clear_to_color(b, 29);  // an index no picture uses
         draw_rle_sprite(b, texture_picture(project_textures(), k), 0, 0);
-        EXPECT_EQ(getpixel(b, 0, 0), 7) << "texture " << k;
+        EXPECT_EQ(getpixel(b, 0, 0), 29) << "texture " << k;
     }
     const int walls[] = {0, 1, 2, 3, 4, 100, 176};
     for (int k : walls) {
-        clear_to_color(b, 7);
+        clear_to_color(b, 29);  // an index no picture uses
         draw_rle_sprite(b, texture_picture(project_textures(), k), 0, 0);
-        EXPECT_EQ(count_colour(b, 0, 0, 99, 99, 7), 0) << "texture " << k;
+        EXPECT_EQ(count_colour(b, 0, 0, 99, 99, 29), 0) << "texture " << k;
     }
     destroy_bitmap(b);
 }

@@ -27,8 +27,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(start.count(WHITE, 10, 105, 242, 112) > 100, "help line in white at (10, 105)")
     check(start.rgb(220, 300) == WHITE and start.rgb(180, 300) == WHITE, "cursor circle of radius 20")
     check(start.rgb(200, 280) == WHITE and start.rgb(200, 320) == WHITE, "cursor circle of radius 20")
-    # The preset walls in column 28: squares from x 470, rows 25, 26, 28, 29.
-    for top in (240, 290, 390, 440):
+    # The preset walls in column 28: squares from x 470, rows 25, 26 and 28
+    # (row 29 lies below the window of rows 21 to 28).
+    for top in (240, 290, 390):
         check(start.count(BLACK, 470, top + 10, 519, top + 39) < 50 * 30, "preset wall at (470, %d)" % top)
     check(start.count(BLACK, 470, 340, 519, 389) == 50 * 50, "cell [28][27] is empty")
     preset = cell_square(start, 470, 240)
@@ -61,7 +62,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.click(120 + 50 * 2 + 25, 115, button=3)
     s.move(600, 420)
     cleared = s.shot("editor_cleared")
-    check(cleared.count(BLACK, 220, 90, 269, 139) == 50 * 50, "right button cleared the cell")
+    check(cleared.count(BLACK, 220, 114, 269, 139) == 50 * 26, "right button cleared the cell")  # below the help line
 
     s.hold_key("Escape")
     status = s.wait_exit()

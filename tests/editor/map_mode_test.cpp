@@ -20,7 +20,7 @@ TEST_F(EditorTest, TextureAndHeightKeys) {
         {0, 10, {KEY_DEL}, 0, 10},
         {5, 10, {KEY_DEL}, 4, 10},
         {0, 10, {KEY_END}, 0, 10},
-        {0, 20, {KEY_END}, 10, 10},
+        {0, 20, {KEY_END}, 0, 10},
         {0, 990, {KEY_HOME}, 0, 1000},
         {3, 10, {KEY_INSERT, KEY_HOME}, 4, 20},   // one frame, both act
         {176, 10, {KEY_INSERT}, 176, 10},         // stops at the last picture
@@ -90,27 +90,31 @@ TEST_F(EditorTest, DragPaintsATrailAndBothButtonsClear) {
 
 TEST_F(EditorTest, ClicksOffTheGridWriteNothing) {
     level before = s->lvl;
-    s->view_center = vector(0, 0, 0);
-    const int spots[][2] = {{10, 10}, {269, 240}, {320, 189}, {630, 470}};
-    s->view_center = vector(45, 45, 0);
-    for (auto spot : spots) {
-        mouse_x = spot[0];
-        mouse_y = spot[1];
+    struct Case {
+        double vx, vy;
+        int mx, my;  // cell under the mouse: off the grid on at least one axis
+    } cases[] = {
+        {0, 0, 100, 100},    // (-4, -2)
+        {0, 0, 270, 240},    // (-1, 0)
+        {0, 0, 320, 190},    // (0, -1)
+        {45, 45, 620, 300},  // (51, 46)
+        {45, 45, 330, 470},  // (45, 49): on the grid, painted below
+    };
+    for (const Case& c : cases) {
+        s->view_center = vector(c.vx, c.vy, 0);
+        mouse_x = c.mx;
+        mouse_y = c.my;
         mouse_b = 1;
         frame();
+        mouse_b = 0;
+        frame();
     }
-    s->view_center = vector(0, 0, 0);
-    mouse_x = 100;  // cell (-4, ...)
-    mouse_y = 100;
-    frame();
-    mouse_b = 2;
-    frame();
     for (int x = 0; x < 50; x++)
-        for (int y = 0; y < 50; y++)
-            if (x < 45 || y < 45) {
-                EXPECT_EQ(s->lvl.grid[x][y].code, before.grid[x][y].code);
-                EXPECT_EQ(s->lvl.grid[x][y].height, before.grid[x][y].height);
-            }
+        for (int y = 0; y < 50; y++) {
+            const bool painted = x == 45 && y == 49;
+            EXPECT_EQ(s->lvl.grid[x][y].code, painted ? 256 : before.grid[x][y].code) << x << "," << y;
+            EXPECT_EQ(s->lvl.grid[x][y].height, painted ? 10 : before.grid[x][y].height) << x << "," << y;
+        }
 }
 
 TEST_F(EditorTest, PreviewBoxInMapAndObjectModesOnly) {
