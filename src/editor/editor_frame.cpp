@@ -5,6 +5,7 @@
 #include "editor/key_latch.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
+#include "editor/nav_mode.h"
 #include "editor/object_mode.h"
 #include "model/text_output.h"
 #include "topview/grid_view.h"
@@ -41,6 +42,12 @@ static void left_button(editor_state& s, grid_cell c) {
                 s.mouse_latch = false;
             }
             break;
+        case mode_nav:
+            if (s.mouse_latch) {
+                nav_place(s, c);
+                s.mouse_latch = false;
+            }
+            break;
         default: break;
     }
 }
@@ -52,6 +59,9 @@ static void right_button(editor_state& s, grid_cell c) {
             // A right click with no object to remove stays armed.
             if (s.mouse_latch && object_remove_last(s)) s.mouse_latch = false;
             break;
+        case mode_nav:
+            if (s.mouse_latch && nav_remove_last(s)) s.mouse_latch = false;
+            break;
         default: break;
     }
 }
@@ -60,10 +70,12 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // 1-4: the level from above.
     draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.textures);
     draw_object_markers(s, back);
+    draw_level_navs(s, back);
     // 5-6: the preview box and the mode's status texts.
     if (s.edit_mode == mode_map || s.edit_mode == mode_object) draw_texture_preview(s, back);
     if (s.edit_mode == mode_map) draw_map_status(s, back);
     if (s.edit_mode == mode_object) draw_object_status(s, back);
+    if (s.edit_mode == mode_nav) draw_nav_status(s, back);
     // 7: the overlay every mode shows.
     draw_common_overlay(back);
     // 8: show the frame.
@@ -73,6 +85,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     handle_scroll_keys(s);
     handle_select_keys(s);
     handle_sel12_keys(s);
+    handle_sel34_keys(s);
     handle_mode_keys(s);
     // 10: the mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.

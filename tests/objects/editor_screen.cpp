@@ -7,6 +7,7 @@ editor_screen::editor_screen() {
     start_headless_allegro();
     set_text_mode(-1);
     reset_input();
+    park_mouse();
     s = std::make_unique<editor_state>(project_textures());
     back = make_bitmap();
     shown = make_bitmap();
@@ -25,11 +26,17 @@ void editor_screen::point_at(int x, int y) {
     mouse_y = screen_y / 2 + static_cast<int>(50 * (y - s->view_center.y)) + 25;
 }
 
+void editor_screen::park_mouse() {
+    mouse_x = 630;
+    mouse_y = 470;
+}
+
 void editor_screen::click(int x, int y, int button) {
     point_at(x, y);
     mouse_b = button;
     frame();
     mouse_b = 0;
+    park_mouse();
     frame();
 }
 

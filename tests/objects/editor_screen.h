@@ -22,7 +22,10 @@ struct editor_screen {
     void frame();
     // Mouse over the middle of cell (x, y) of the current view.
     void point_at(int x, int y);
-    // A click on cell (x, y): one frame with the button down, one with it up.
+    // The cursor circle to the bottom-right corner, away from every status text.
+    void park_mouse();
+    // A click on cell (x, y): one frame with the button down, one with it up
+    // and the mouse parked.
     void click(int x, int y, int button = 1);
     // A key held for one frame, then released for one frame.
     void tap(int k);

@@ -1,0 +1,64 @@
+#include "editor/nav_mode.h"
+
+#include <allegro.h>
+
+#include "editor/key_latch.h"
+#include "model/text_output.h"
+#include "topview/nav_view.h"
+
+const char* nav_type_label(int type) {
+    switch (type) {
+        case 0: return "T:Normal";
+        case 1: return "T:Guardpt";
+        case 2: return "T:Return Route Start";
+        default: return nullptr;
+    }
+}
+
+void handle_sel34_keys(editor_state& s) {
+    if (s.sel34_latch) {
+        if (key[KEY_P]) s.sel3++;
+        if (key[KEY_O] && s.sel3 > 0) s.sel3--;
+        if (key[KEY_I]) s.sel4++;
+        if (key[KEY_U] && s.sel4 > 0) s.sel4--;
+    }
+    update_latch(s.sel34_latch, {KEY_P, KEY_O, KEY_I, KEY_U});
+}
+
+void nav_place(editor_state& s, grid_cell c) {
+    if (s.lvl.nav_count < 0 || s.lvl.nav_count >= nav_block_size) return;  // the block is full
+    Nav_point& p = s.lvl.navs[s.lvl.nav_count];
+    p.pos = newvector(c.x, c.y, 0.0);
+    p.type = s.cur_height / 10 - 1;
+    p.next[0] = s.sel1 - 1;
+    p.next[1] = s.sel2 - 1;
+    p.next[2] = s.sel3 - 1;
+    p.next[3] = s.sel4 - 1;
+    s.lvl.nav_count++;
+    // By default the next point links back to this one.
+    s.sel1++;
+    s.sel2++;
+}
+
+bool nav_remove_last(editor_state& s) {
+    if (s.lvl.nav_count <= 0) return false;
+    s.lvl.nav_count--;
+    // Only the type is reset: positions and links of freed entries stay.
+    for (int i = s.lvl.nav_count; i < nav_block_size; i++) s.lvl.navs[i].type = -1;
+    s.sel1--;
+    s.sel2--;
+    return true;
+}
+
+void draw_level_navs(const editor_state& s, BITMAP* target) {
+    draw_navs(target, s.lvl.navs, s.lvl.nav_count, s.view_center);
+}
+
+void draw_nav_status(const editor_state& s, BITMAP* target) {
+    if (const char* label = nav_type_label(s.cur_height / 10 - 1)) text_at(target, label, 1, 1, Cwhite);
+    textf_at(target, 1, 11, Cwhite, "Number:%d", s.lvl.nav_count);
+    textf_at(target, 1, 21, Cwhite, "Next pt 1:%d", s.sel1 - 1);
+    textf_at(target, 1, 31, Cwhite, "Next pt 2:%d", s.sel2 - 1);
+    textf_at(target, 1, 41, Cwhite, "Next pt 3:%d", s.sel3 - 1);
+    textf_at(target, 1, 51, Cwhite, "Next pt 4:%d", s.sel4 - 1);
+}

@@ -1,0 +1,20 @@
+// Navigation points seen from above: a ring per point coloured by its type,
+// its index as a label, and a line for every link.
+#pragma once
+
+#include "model/nav_point.h"
+#include "model/vector.h"
+
+struct BITMAP;
+
+// Draws points 0 .. count - 1 of `block`, in the top-down view's scale and
+// centring. Links are drawn only to points that lie inside the block
+// (0 .. block_size - 1); any other link value draws nothing.
+void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center,
+               int block_size = nav_block_size);
+
+// The screen point of a navigation point: the middle of its cell's square.
+struct nav_screen_point {
+    double x, y;  // before truncation, so that far-off points stay representable
+};
+nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center);
