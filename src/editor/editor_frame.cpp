@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "editor/key_latch.h"
+#include "editor/level_io.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
 #include "editor/nav_mode.h"
@@ -92,6 +93,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
     if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
     if (!(mouse_b & 3)) s.mouse_latch = true;
+    // 11: F2 saves, then F3 loads, in every frame the key is down.
+    handle_file_keys(s);
     // 12: Esc ends the editor at the end of the frame.
     return !key[KEY_ESC];
 }

@@ -1,0 +1,54 @@
+#include "editor/level_io.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "levelfile/level_file_format.h"
+#include "levelfile/level_loader.h"
+#include "levelfile/level_writer.h"
+
+namespace {
+
+// The last failure written to stderr: a key held over a lasting failure
+// would otherwise print a line in every frame.
+std::string last_reported;
+
+void report_failure(const std::string& line) {
+    if (line == last_reported) return;
+    last_reported = line;
+    std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+bool save_editor_level(editor_state& s, const std::string& path) {
+    const save_report r = save_level_file(path, s.lvl, level_settings::from_globals());
+    if (!r.ok) {
+        report_failure("save failed, the level is still in memory and \"" + path + "\" was not changed: " +
+                       r.message);
+        return false;
+    }
+    last_reported.clear();
+    return true;
+}
+
+bool load_editor_level(editor_state& s, const std::string& path) {
+    level_settings settings = level_settings::from_globals();
+    const load_report r = load_level_file(path, s.lvl, settings);
+    if (!r.ok) {
+        report_failure("load failed, the level was not changed: " + r.describe(path));
+        return false;
+    }
+    // The view, the mode and the selection stay; only the level and the
+    // six saved world settings change.
+    settings.apply_to_globals();
+    last_reported.clear();
+    return true;
+}
+
+void handle_file_keys(editor_state& s) {
+    if (key[KEY_F2]) save_editor_level(s, level_file_name);
+    if (key[KEY_F3]) load_editor_level(s, level_file_name);
+}

@@ -1,0 +1,109 @@
+#include "levelfile/field_reader.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <istream>
+#include <limits>
+
+namespace {
+
+bool is_separator(char c) { return c == ',' || c == '\n'; }
+
+// 10^e rounded to single precision; beyond the float range an infinity
+// rather than an undefined conversion.
+float power_of_ten(long long e) {
+    const double p = std::pow(10.0, static_cast<double>(e));
+    if (p > static_cast<double>(FLT_MAX)) return std::numeric_limits<float>::infinity();
+    return static_cast<float>(p);
+}
+
+}  // namespace
+
+field_text read_field(std::istream& in, int limit) {
+    field_text f;
+    char c;
+    int count = 0;
+    while (count < limit) {
+        if (!in.get(c)) {
+            f.end = field_end::stream;
+            return f;
+        }
+        if (is_separator(c)) {
+            f.separator = c;
+            return f;
+        }
+        // The last character before the limit does not fit the terminated
+        // buffer of `limit` characters the reader stands for: the field is
+        // overlong once it is read.
+        if (count < limit - 1) f.text.push_back(c);
+        count++;
+    }
+    // Overlong: skip to the next separator so that the next field is read
+    // from its start.
+    f.end = field_end::too_long;
+    while (in.get(c)) {
+        if (is_separator(c)) {
+            f.separator = c;
+            break;
+        }
+    }
+    return f;
+}
+
+int f_int_get(std::istream& in, field_end* end) {
+    field_text f = read_field(in, int_field_limit);
+    if (end) *end = f.end;
+    return str_to_int(f.text.c_str());
+}
+
+float f_float_get(std::istream& in, field_end* end) {
+    field_text f = read_field(in, float_field_limit);
+    if (end) *end = f.end;
+    return str_to_float(f.text.c_str());
+}
+
+std::string f_str_get(std::istream& in, field_end* end) {
+    field_text f = read_field(in, str_field_limit);
+    if (end) *end = f.end;
+    return std::move(f.text);
+}
+
+int str_to_int(const char* text) {
+    double sum = 0;
+    double place = 1;
+    for (size_t i = std::strlen(text); i-- > 0;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '-')
+            sum = -sum;
+        else
+            sum += (static_cast<int>(c) - '0') * place;
+        place *= 10;
+    }
+    if (std::isnan(sum)) return 0;
+    if (sum >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (sum <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(sum);
+}
+
+float str_to_float(const char* text) {
+    const long long n = static_cast<long long>(std::strlen(text));
+    const char* last_point = std::strrchr(text, '.');
+    const long long p = last_point ? static_cast<long long>(last_point - text) : n - 1;
+    float sum = 0;
+    long long e = p - n + 1;
+    for (long long i = n - 1; i >= 0; i--) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '.') continue;
+        if (c == '-') {
+            sum = -sum;
+        } else {
+            const float power = power_of_ten(e);
+            const float weight = static_cast<float>(static_cast<int>(c) - '0');
+            sum = sum + weight * power;
+        }
+        e++;
+    }
+    return sum;
+}
