@@ -1,0 +1,43 @@
+#include "match/intro.h"
+
+#include <allegro.h>
+
+#include "match/match_io.h"
+
+namespace {
+
+// Waits on one page. Returns when Enter goes down with the latch clear (the
+// latch is then set) or as soon as Esc is down.
+void wait_on_page(bool& enter_latch) {
+    for (;;) {
+        poll_match_keys();
+        if (!key[KEY_ENTER]) enter_latch = false;
+        if (key[KEY_ENTER] && !enter_latch) {
+            enter_latch = true;
+            return;
+        }
+        if (key[KEY_ESC]) return;
+    }
+}
+
+}  // namespace
+
+bool do_intro() {
+    if (!exists("intro.bmp")) return false;
+    PALETTE pal;
+    BITMAP* pages = load_bitmap("intro.bmp", pal);
+    if (!pages) return false;
+    set_palette(pal);
+
+    BITMAP* scr = match_display();
+    bool enter_latch = false;
+    for (int i = 0; i < intro_pages; i++) {
+        // blit clips to the picture, so a short file shows blank rows.
+        blit(pages, scr, 0, intro_page_h * i, 0, 0, intro_page_w, intro_page_h);
+        wait_on_page(enter_latch);
+        if (key[KEY_ESC]) break;
+    }
+    clear_to_color(scr, 0);
+    destroy_bitmap(pages);
+    return true;
+}

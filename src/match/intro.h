@@ -1,0 +1,12 @@
+// The intro slide show from "intro.bmp" in the working directory: five
+// 640 x 480 pages stacked vertically, with their palette.
+#pragma once
+
+// Shows the pages one by one: Enter (one page per press) goes on, Esc stops.
+// The picture's palette stays current afterwards. False, drawing nothing,
+// when there is no "intro.bmp" or it cannot be loaded as a picture.
+bool do_intro();
+
+constexpr int intro_pages = 5;
+constexpr int intro_page_w = 640;
+constexpr int intro_page_h = 480;

@@ -1,0 +1,13 @@
+// The one-line timed message at the top of the game's screen.
+#pragma once
+
+constexpr int message_length = 48;
+
+extern char messchar[message_length + 1];
+extern double messtime;  // the message shows while this is above 0
+
+// Sets the message; a text longer than 48 characters is cut to 48.
+void makemess(const char* text, double time);
+// While the message lasts: writes it centred at row 50 in white, lowers
+// messtime by dt and returns true.
+bool drawmess(struct BITMAP* target, double dt);

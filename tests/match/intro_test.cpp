@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "headless.h"
+#include "match/intro.h"
+#include "match/match_io.h"
+#include "scripted_keys.h"
+
+namespace {
+
+// Page i of the test picture is filled with colour page_colour[i].
+const int page_colour[5] = {40, 70, 100, 130, 160};
+const int blank = 7;
+
+void write_test_intro() {
+    start_headless_allegro();
+    BITMAP* pages = make_bitmap(640, 480 * 5);
+    for (int i = 0; i < 5; i++) rectfill(pages, 0, 480 * i, 639, 480 * i + 479, page_colour[i]);
+    PALETTE pal;
+    for (int i = 0; i < 256; i++) pal[i] = RGB{static_cast<unsigned char>(i / 4), 5, static_cast<unsigned char>(63 - i / 4), 0};
+    ASSERT_EQ(save_bitmap("intro.bmp", pages, pal), 0);
+    destroy_bitmap(pages);
+}
+
+// The intro run on a memory display; `pages` is the page shown at each turn
+// of the waiting loop (-1 for anything else).
+struct intro_run {
+    bool result;
+    std::vector<int> pages;
+    BITMAP* display;
+    ~intro_run() { destroy_bitmap(display); }
+};
+
+std::unique_ptr<intro_run> run_intro(std::vector<scripted_keys::frame> frames) {
+    auto r = std::make_unique<intro_run>();
+    r->display = make_bitmap();
+    clear_to_color(r->display, blank);
+    BITMAP* d = r->display;
+    set_match_display(d);
+    {
+        scripted_keys keys(std::move(frames), [d] {
+            int c = getpixel(d, 320, 240);
+            for (int i = 0; i < 5; i++)
+                if (c == page_colour[i] && getpixel(d, 0, 0) == c && getpixel(d, 639, 479) == c) return i;
+            return -1;
+        });
+        r->result = do_intro();
+        r->pages = keys.seen();
+    }
+    set_match_display(nullptr);
+    return r;
+}
+
+bool all_colour(BITMAP* b, int c) { return count_colour(b, 0, 0, b->w - 1, b->h - 1, c) == b->w * b->h; }
+
+const int E = KEY_ENTER;
+
+}  // namespace
+
+TEST(Intro, NoPictureOrAnUnreadableOneShowsNothing) {
+    start_headless_allegro();
+    std::remove("intro.bmp");
+    auto r = run_intro({});
+    EXPECT_FALSE(r->result);
+    EXPECT_TRUE(r->pages.empty());
+    EXPECT_TRUE(all_colour(r->display, blank));
+
+    std::FILE* f = std::fopen("intro.bmp", "wb");
+    std::fputs("this is not a picture", f);
+    std::fclose(f);
+    r = run_intro({});
+    EXPECT_FALSE(r->result);
+    EXPECT_TRUE(r->pages.empty());
+    EXPECT_TRUE(all_colour(r->display, blank));
+    std::remove("intro.bmp");
+}
+
+TEST(Intro, PagingWithEnterAndEsc) {
+    write_test_intro();
+    struct paging_case {
+        const char* label;
+        std::vector<scripted_keys::frame> keys;
+        std::vector<int> pages;  // shown at each turn
+    };
+    const paging_case cases[] = {
+        {"one page per press", {{E}, {}, {E}, {}, {E}, {}, {E}, {}, {E}}, {0, 1, 1, 2, 2, 3, 3, 4, 4}},
+        {"Enter held at start", {{E}, {E}, {E}, {}, {E}, {KEY_ESC}}, {0, 1, 1, 1, 1, 2}},
+        {"Esc on page 2", {{E}, {}, {E}, {}, {}, {KEY_ESC}}, {0, 1, 1, 2, 2, 2}},
+        {"Esc with Enter on page 0", {{E, KEY_ESC}, {}}, {0}},
+        {"Esc at once", {{KEY_ESC}}, {0}},
+    };
+    for (const paging_case& c : cases) {
+        auto r = run_intro(c.keys);
+        EXPECT_TRUE(r->result) << c.label;
+        EXPECT_EQ(r->pages, c.pages) << c.label;
+        EXPECT_TRUE(all_colour(r->display, 0)) << c.label << ": the screen is cleared at the end";
+    }
+    std::remove("intro.bmp");
+}
+
+TEST(Intro, PaletteOfThePictureStaysCurrent) {
+    write_test_intro();
+    auto r = run_intro({{KEY_ESC}});
+    ASSERT_TRUE(r->result);
+    PALETTE now;
+    get_palette(now);
+    EXPECT_EQ(now[200].r, 50);
+    EXPECT_EQ(now[200].b, 13);
+    EXPECT_EQ(now[17].g, 5);
+    std::remove("intro.bmp");
+}
+
+TEST(Intro, ShortPictureShowsBlankRowsForMissingPages) {
+    start_headless_allegro();
+    BITMAP* pages = make_bitmap(640, 480 + 100);
+    clear_to_color(pages, page_colour[0]);
+    rectfill(pages, 0, 480, 639, 579, page_colour[1]);
+    PALETTE pal;
+    get_palette(pal);
+    ASSERT_EQ(save_bitmap("intro.bmp", pages, pal), 0);
+    destroy_bitmap(pages);
+    // Page 1 has only 100 rows of picture; the rest of the display keeps
+    // what it had, and nothing is read past the picture.
+    auto r = run_intro({{E}, {}, {KEY_ESC}});
+    EXPECT_TRUE(r->result);
+    EXPECT_EQ((std::vector<int>{0, -1, -1}), r->pages);
+    EXPECT_EQ(getpixel(r->display, 0, 0), 0);
+    std::remove("intro.bmp");
+}
+
+TEST(Intro, ProjectIntroPages) {
+    start_headless_allegro();
+    BITMAP* copy = nullptr;
+    {
+        // The build's own intro.bmp, shown from the test's folder.
+        std::FILE* in = std::fopen(artwork_path("intro.bmp").c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        std::FILE* out = std::fopen("intro.bmp", "wb");
+        int ch;
+        while ((ch = std::fgetc(in)) != EOF) std::fputc(ch, out);
+        std::fclose(in);
+        std::fclose(out);
+    }
+    BITMAP* display = make_bitmap();
+    set_match_display(display);
+    std::vector<unsigned long long> hashes;
+    {
+        scripted_keys keys({{E}, {}, {E}, {}, {E}, {}, {E}, {}, {E}}, [&] {
+            if (hashes.empty() || hashes.back() != pixel_hash(display)) {
+                hashes.push_back(pixel_hash(display));
+                if (hashes.size() == 1) copy = create_bitmap_ex(8, 640, 480), blit(display, copy, 0, 0, 0, 0, 640, 480);
+            }
+            return 0;
+        });
+        EXPECT_TRUE(do_intro());
+    }
+    set_match_display(nullptr);
+    EXPECT_EQ(hashes.size(), 5u) << "five different pages";
+    ASSERT_NE(copy, nullptr);
+    save_for_review(copy, "intro_page_1");
+    destroy_bitmap(copy);
+    destroy_bitmap(display);
+    std::remove("intro.bmp");
+}
