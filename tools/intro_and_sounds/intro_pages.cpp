@@ -124,8 +124,8 @@ void ranks_page(BITMAP* p) {
         else
             std::snprintf(buf, sizeof buf, "%d kills", killstorank[r - 1]);
         for (int s = 0; s <= r; s++) cheese(p, 100 + s * 22, y, 8);
-        big_text(p, cheeseranknames[r], 240, y, 2, Cblack);
-        big_text(p, buf, 400, y + 4, 1, greys.at(0.35));
+        big_text(p, cheeseranknames[r], 230, y, 2, Cblack);
+        big_text(p, buf, 420, y + 4, 1, greys.at(0.35));
     }
     big_text_centre(p, "Good luck, Warden!", page_w / 2, 380, 2, Cred);
 }
