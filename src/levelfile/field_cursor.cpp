@@ -17,7 +17,14 @@ void field_cursor::fail(int line, std::string message) {
     problem_ = {line, std::move(message)};
 }
 
-void field_cursor::note(int line, std::string message) { notes_.push_back({line, std::move(message)}); }
+bool field_cursor::keeps_notes() const { return notes_.size() < static_cast<size_t>(load_report::max_notes); }
+
+void field_cursor::note(int line, std::string message) {
+    if (keeps_notes())
+        notes_.push_back({line, std::move(message)});
+    else
+        notes_left_out_++;
+}
 
 namespace {
 
@@ -53,10 +60,14 @@ bool field_cursor::take(std::string& out, int limit, field_name name, char expec
     }
     // Files written where lines end in CR LF keep the CR before each line feed.
     if (f.separator == '\n' && !f.text.empty() && f.text.back() == '\r') f.text.pop_back();
-    if (f.separator != expected)
+    if (f.separator != expected && !keeps_notes())
+        notes_left_out_++;
+    else if (f.separator != expected)
         note(line, field_name_text(name) + " ends with " + separator_name(f.separator) + " where " +
                        separator_name(expected) + " was expected");
-    if (numeric && !plain_number(f.text))
+    if (numeric && !plain_number(f.text) && !keeps_notes())
+        notes_left_out_++;
+    else if (numeric && !plain_number(f.text))
         note(line, field_name_text(name) + " \"" + f.text + "\" is not a plain number");
     out = std::move(f.text);
     return true;

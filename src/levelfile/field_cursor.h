@@ -31,10 +31,14 @@ public:
     int line() const { return line_; }
     const load_note& problem() const { return problem_; }
     std::vector<load_note>& notes() { return notes_; }
+    int notes_left_out() const { return notes_left_out_; }
 
     // Records a failure found by the caller (a count out of range).
     void fail(int line, std::string message);
     void note(int line, std::string message);
+    // False once load_report::max_notes notes are kept (the rest are only
+    // counted), so that a badly broken file costs no more than a good one.
+    bool keeps_notes() const;
 
 private:
     bool take(std::string& out, int limit, field_name name, char expected, bool numeric);
@@ -45,6 +49,7 @@ private:
     bool failed_ = false;
     load_note problem_{0, ""};
     std::vector<load_note> notes_;
+    int notes_left_out_ = 0;
 };
 
 std::string field_name_text(field_name name);

@@ -12,9 +12,19 @@ namespace {
 bool is_separator(char c) { return c == ',' || c == '\n'; }
 
 // 10^e rounded to single precision; beyond the float range an infinity
-// rather than an undefined conversion.
+// rather than an undefined conversion. Whole powers up to 10^22 are exact
+// doubles, and 1 / 10^k is the correctly rounded 10^-k, so the table gives
+// what pow gives, only faster.
 float power_of_ten(long long e) {
-    const double p = std::pow(10.0, static_cast<double>(e));
+    static const double exact[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double p;
+    if (e >= 0 && e <= 22)
+        p = exact[e];
+    else if (e < 0 && e >= -22)
+        p = 1.0 / exact[-e];
+    else
+        p = std::pow(10.0, static_cast<double>(e));
     if (p > static_cast<double>(FLT_MAX)) return std::numeric_limits<float>::infinity();
     return static_cast<float>(p);
 }
@@ -23,10 +33,28 @@ float power_of_ten(long long e) {
 
 field_text read_field(std::istream& in, int limit) {
     field_text f;
+    // One check of the stream per field, then single characters straight
+    // from its buffer: the same characters istream::get would give, without
+    // its per-character set-up.
+    const std::istream::sentry ready(in, true);
+    if (!ready) {
+        f.end = field_end::stream;
+        return f;
+    }
+    std::streambuf* buf = in.rdbuf();
+    auto next = [&](char& c) {
+        const auto got = buf->sbumpc();
+        if (std::char_traits<char>::eq_int_type(got, std::char_traits<char>::eof())) {
+            in.setstate(std::ios::eofbit);
+            return false;
+        }
+        c = std::char_traits<char>::to_char_type(got);
+        return true;
+    };
     char c;
     int count = 0;
     while (count < limit) {
-        if (!in.get(c)) {
+        if (!next(c)) {
             f.end = field_end::stream;
             return f;
         }
@@ -43,7 +71,7 @@ field_text read_field(std::istream& in, int limit) {
     // Overlong: skip to the next separator so that the next field is read
     // from its start.
     f.end = field_end::too_long;
-    while (in.get(c)) {
+    while (next(c)) {
         if (is_separator(c)) {
             f.separator = c;
             break;

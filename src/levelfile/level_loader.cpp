@@ -95,6 +95,7 @@ load_report load_level(std::istream& in, level& lvl, level_settings& settings) {
     load_report report;
     report.ok = read_level(cursor, *scratch, scratch_settings);
     report.notes = std::move(cursor.notes());
+    report.notes_left_out = cursor.notes_left_out();
     if (!report.ok) {
         report.problem = cursor.problem();
         return report;

@@ -15,7 +15,10 @@ struct load_note {
 struct load_report {
     bool ok = false;
     load_note problem{0, ""};  // meaningful when !ok
-    std::vector<load_note> notes;
+    std::vector<load_note> notes;  // the first max_notes of them
+    int notes_left_out = 0;        // how many more there were
+
+    static constexpr int max_notes = 50;
 
     // "kzx7.map:12: <message>" style text of the problem.
     std::string describe(const std::string& file_name) const;

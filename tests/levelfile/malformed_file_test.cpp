@@ -134,6 +134,9 @@ TEST(MalformedFile, OddButCompleteFilesLoadWithNotes) {
     ASSERT_FALSE(r.notes.empty());
     EXPECT_EQ(r.notes[0].line, 10);
     EXPECT_NE(r.notes[0].message.find("cell [0][7] code ends with \",\""), std::string::npos) << r.notes[0].message;
+    // Every field after the shift is out of place; only the first notes are kept.
+    EXPECT_EQ(r.notes.size(), static_cast<size_t>(load_report::max_notes));
+    EXPECT_GT(r.notes_left_out, 4000);
 
     const std::string letters = replace_line(good, 3, "1O,0");
     auto m = some_level();
