@@ -1,0 +1,69 @@
+// The level contents drawn over the grid at their fullest: 100 object markers
+// (one scratch bitmap each, no cache) and 50 navigation points with four
+// links each, against a bare full-frame clear plus blit measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "editor/nav_mode.h"
+#include "editor/object_mode.h"
+#include "headless.h"
+#include "model/text_output.h"
+
+namespace {
+
+void BM_BareClearAndBlit(benchmark::State& state) {
+    BITMAP* back = make_bitmap();
+    BITMAP* screen_stand_in = make_bitmap();
+    for (auto _ : state) {
+        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
+        clear_to_color(back, 0);
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(screen_stand_in);
+}
+BENCHMARK(BM_BareClearAndBlit);
+
+std::unique_ptr<editor_state> full_level() {
+    auto s = std::make_unique<editor_state>(project_textures());
+    for (int i = 0; i < level_object_slots; i++) {
+        object& o = s->lvl.objects[i];
+        o.tex = 17 + i % 9;
+        o.pos = newvector(19 + i % 12, 21 + i / 12 % 8, 0);
+    }
+    s->lvl.object_count = level_object_slots;
+    for (int i = 0; i < nav_block_size; i++) {
+        Nav_point& p = s->lvl.navs[i];
+        p.type = i % 3;
+        p.pos = newvector(19 + i % 12, 21 + i / 12, 0);
+        for (int k = 0; k < 4; k++) p.next[k] = (i + 1 + 7 * k) % nav_block_size;
+    }
+    s->lvl.nav_count = nav_block_size;
+    return s;
+}
+
+void BM_HundredObjectMarkers(benchmark::State& state) {
+    auto s = full_level();
+    BITMAP* back = make_bitmap();
+    for (auto _ : state) draw_object_markers(*s, back);
+    destroy_bitmap(back);
+}
+BENCHMARK(BM_HundredObjectMarkers);
+
+void BM_FiftyLinkedNavPoints(benchmark::State& state) {
+    set_text_mode(-1);
+    auto s = full_level();
+    BITMAP* back = make_bitmap();
+    for (auto _ : state) draw_level_navs(*s, back);
+    destroy_bitmap(back);
+}
+BENCHMARK(BM_FiftyLinkedNavPoints);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    start_headless_allegro();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
