@@ -1,0 +1,121 @@
+"""The level file with the real editor on a real X server: the example level
+made with real clicks and saved with F2, a hand-written file loaded with F3
+and saved again with F2, and a load that fails leaving the level on screen."""
+
+import os
+
+import kzx7e2e
+from kzx7e2e import check
+
+args = kzx7e2e.parse_args()
+pal = kzx7e2e.Palette(args.out)
+WHITE, RED, BLACK = pal.rgb(255), pal.rgb(224), (0, 0, 0)
+NOTICE = "Level made with the KZX7 Level Editor"
+
+
+def cells(special):
+    lines = []
+    for x in range(50):
+        for y in range(50):
+            lines.append(special.get((x, y), "0,0"))
+    return lines
+
+
+PRESETS = {(28, 25): "10,256", (28, 26): "10,256", (28, 28): "30,257", (28, 29): "30,257"}
+EXAMPLE = "\n".join(["None,0", "10,0,16,2,5,1"] + cells(PRESETS) +
+                    ["1", "30,20,0,0,0,0,1,0,-1,0,0,0", "1", "-1,-1,-1,-1,12,7,0", ""])
+
+
+def cell_centre(x, y, view):
+    """Window pixel at the middle of cell (x, y) for a view centre."""
+    return 320 + 50 * (x - view[0]) + 25, 240 + 50 * (y - view[1]) + 25
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read().decode("latin-1")
+
+
+# 1. The example: one object on (30, 20), one navigation point on (12, 7),
+#    both with the start-up selection, then F2.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    s.hold_key("2")
+    s.click(*cell_centre(30, 20, (25, 25)))
+    s.move(300, 460)
+    object_placed = s.shot("levelfile_example_object")
+    check(object_placed.count(BLACK, 570, 20, 619, 39) < 50 * 20 // 2, "the object is drawn on (30, 20)")
+    # Scroll so that (12, 7) is on screen: ten cells left, fifteen up.
+    for _ in range(10):
+        s.hold_key("Left")
+    for _ in range(15):
+        s.hold_key("Up")
+    s.hold_key("3")
+    s.click(*cell_centre(12, 7, (15, 10)))
+    s.move(600, 460)
+    placed = s.shot("levelfile_example_placed")
+    x, y = cell_centre(12, 7, (15, 10))
+    check(placed.count(RED, x - 25, y - 25, x + 24, y + 24) > 20, "the point's red ring is drawn on (12, 7)")
+    s.hold_key("F2")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with Esc")
+    saved = read(os.path.join(s.workdir, "kzx7.map"))
+    check(saved[:len(EXAMPLE)] == EXAMPLE, "the example file, line for line")
+    check(saved == EXAMPLE + NOTICE, "the notice ends the file, no line feed after it")
+
+# 2. A hand-written file: loaded with F3, saved with F2, it comes back the
+#    same but for the notice.
+walls = dict(PRESETS)
+walls.update({(24, 24): "20,260", (25, 23): "10,3", (26, 25): "40,265", (49, 49): "10,300"})
+HAND = "\n".join(["Paper Yard,7", "12,3,26,2.5,4.5,2"] + cells(walls) +
+                 ["3",
+                  "24,22,2,0,0,0,1,0,-1,2,4,1",
+                  "26,24,0,0,0,0,1,0,0,5,2,2",
+                  "23,26,0,0,0,0,1,27,1,27,6,9",
+                  "2",
+                  "1,-1,-1,-1,22,22,0",
+                  "0,-1,3,-1,27,27,1",
+                  "written by hand"])
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    with open(os.path.join(s.workdir, "kzx7.map"), "w", newline="") as f:
+        f.write(HAND)
+    s.start()
+    s.move(600, 460)
+    before = s.shot("levelfile_hand_before_load")
+    s.hold_key("F3")
+    s.move(600, 460)
+    loaded = s.shot("levelfile_hand_loaded")
+    # The wall of cell (24, 24) and the object on (26, 24) appear.
+    check(before.count(BLACK, 270, 200, 319, 239) == 50 * 40, "cell (24, 24) empty before loading")
+    check(loaded.count(BLACK, 270, 200, 319, 239) < 50 * 40 // 2, "cell (24, 24) is a wall after loading")
+    check(loaded.count(BLACK, 370, 190, 419, 239) < before.count(BLACK, 370, 190, 419, 239),
+          "the shooter drawn on (26, 24)")
+    os.remove(os.path.join(s.workdir, "kzx7.map"))
+    s.hold_key("F2")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with Esc")
+    again = read(os.path.join(s.workdir, "kzx7.map"))
+    check(again == HAND[:HAND.rindex("\n") + 1] + NOTICE, "the hand-written file comes back but for the notice")
+
+# 3. A truncated file: F3 changes nothing on screen, says why on stderr, and
+#    the level saved afterwards is still the start-up level.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    with open(os.path.join(s.workdir, "kzx7.map"), "w") as f:
+        f.write(HAND[:5000])
+    s.start()
+    s.move(600, 460)
+    before = s.shot("levelfile_truncated_before")
+    s.hold_key("F3")
+    s.move(600, 460)
+    after = s.shot("levelfile_truncated_after")
+    check(before.count(BLACK, 0, 0, 639, 479) == after.count(BLACK, 0, 0, 639, 479), "the screen is unchanged")
+    s.hold_key("F2")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with Esc")
+    check(read(os.path.join(s.workdir, "kzx7.map")) == EXAMPLE.split("1\n30,20")[0] + "0\n0\n" + NOTICE,
+          "the start-up level was kept and saved")
+    err = s.stderr()
+    check("load failed, the level was not changed: kzx7.map:" in err, "the failure is reported: %r" % err)
+    check(err.count("load failed") == 1, "once, although F3 was held for many frames")
+
+print("level file end-to-end: all checks passed")
