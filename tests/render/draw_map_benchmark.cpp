@@ -1,0 +1,123 @@
+// The first-person view at its most expensive: an open level walled only at
+// its border, so every ray marches 460 to 500 steps; every column textured,
+// the texture changing from cell to cell; 50 sprites on screen. Timed
+// against a bare full-frame clear plus blit measured in the same run; the
+// ratios are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "headless.h"
+#include "model/star_field.h"
+#include "model/world.h"
+#include "render/ray_view.h"
+#include "render/sprite.h"
+
+namespace {
+
+mappart grid[50][50];
+sprite sprites[sprite_list_size];
+const vector eye(26.0, 25.0, 0.0);
+
+void build_scene() {
+    for (int i = 0; i < 50; i++) {
+        grid[i][0] = grid[i][49] = grid[0][i] = grid[49][i] = mappart{256 + i % 8, 10};
+    }
+    clear_sprites(sprites, sprite_list_size);
+    for (int i = 0; i < sprite_list_size; i++) {
+        const double distance = 3.0 + (i % 10) * 1.8;
+        const double turn = -0.36 + 0.72 * (i / 49.0);
+        make_sprite(sprites, vector(distance * std::cos(turn), distance * std::sin(turn), 0.1 * (i % 5)),
+                    17 + i % 9, 0.5 + 0.1 * (i % 4), sprite_list_size);
+    }
+    order_sprites(sprites, sprite_list_size);
+    std::srand(3);
+    fill_star_field();
+    moon_sun = 16;
+    topcolor = 10;
+    bottomcolor = Cbrown;
+}
+
+// Every column must meet a wall, or the scene is not the worst case.
+bool every_column_hits(DATAFILE* data) {
+    BITMAP* b = make_bitmap();
+    const int saved = skyboxtype;
+    skyboxtype = 6;
+    clear_to_color(b, 7);
+    draw_map(b, grid, eye, 0, data, sprites);
+    skyboxtype = saved;
+    bool all = true;
+    for (int c = 0; c < 160; c++) all = all && count_colour(b, 4 * c, 0, 4 * c, 479, 7) < 480;
+    destroy_bitmap(b);
+    return all;
+}
+
+void BM_ClearAndBlit(benchmark::State& state) {
+    start_headless_allegro();
+    BITMAP* back = make_bitmap();
+    BITMAP* front = make_bitmap();
+    for (auto _ : state) {
+        clear_to_color(back, 0);
+        blit(back, front, 0, 0, 0, 0, 640, 480);
+        benchmark::ClobberMemory();
+    }
+    destroy_bitmap(back);
+    destroy_bitmap(front);
+}
+BENCHMARK(BM_ClearAndBlit);
+
+void BM_DrawMapWorst(benchmark::State& state) {
+    DATAFILE* data = project_textures();
+    build_scene();
+    if (!every_column_hits(data)) {
+        state.SkipWithError("some column meets no wall");
+        return;
+    }
+    skyboxtype = static_cast<int>(state.range(0));
+    BITMAP* target = make_bitmap();
+    for (auto _ : state) {
+        draw_map(target, grid, eye, 0.3, data, sprites);
+        benchmark::ClobberMemory();
+    }
+    destroy_bitmap(target);
+}
+BENCHMARK(BM_DrawMapWorst)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// Prints each run's time per iteration as a multiple of the baseline's.
+// The CPU-time ratio is the steadier one on a machine busy with other work.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = {r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit),
+                                             r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)};
+    }
+    void print_ratios() const {
+        const auto base = times.find("BM_ClearAndBlit");
+        if (base == times.end()) return;
+        for (const auto& t : times)
+            if (t.first != base->first)
+                std::printf("%s: %.1f x a full-frame clear plus blit (real time), %.1f x (CPU time)\n",
+                            t.first.c_str(), t.second.first / base->second.first, t.second.second / base->second.second);
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> times;  // seconds: real, CPU
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}
