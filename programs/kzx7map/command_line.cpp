@@ -1,0 +1,161 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "top_picture.h"
+
+const char* const usage_text =
+    "usage: kzx7map check FILE [--textures textures.dat]\n"
+    "       kzx7map info FILE\n"
+    "       kzx7map render FILE OUT.png [--textures textures.dat]\n"
+    "               [--top [--scale PIXELS] | --eye X,Y[,Z] [--angle RADIANS] [--style N]]\n"
+    "The picture's format follows OUT's extension: .png, .bmp, .pcx or .tga.\n"
+    "--scale is the pixels per cell from above (1..100, 50 as in the editor);\n"
+    "--angle 0 looks along +x, 1.5708 along +y; --style replaces the level's sky style.\n"
+    "Without --textures, textures.dat is taken from the working folder, else from beside kzx7map.\n";
+
+namespace {
+
+bool real_number(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool whole_number(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool eye_point(const std::string& text, vector& out) {
+    std::vector<double> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        double v;
+        if (!real_number(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
+            return false;
+        parts.push_back(v);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    out = vector(parts[0], parts[1], parts.size() == 3 ? parts[2] : 0.0);
+    return true;
+}
+
+}  // namespace
+
+bool parse_command_line(const std::vector<std::string>& args, map_options& out, std::string& why) {
+    if (args.empty()) {
+        why = "no command given";
+        return false;
+    }
+    const std::string& cmd = args[0];
+    if (cmd == "check")
+        out.command = map_command::check;
+    else if (cmd == "info")
+        out.command = map_command::info;
+    else if (cmd == "render")
+        out.command = map_command::render;
+    else {
+        why = "unknown command \"" + cmd + "\"";
+        return false;
+    }
+
+    std::vector<std::string> files;
+    bool top = false, eye = false, angle = false, style = false, scale = false;
+    for (size_t i = 1; i < args.size(); i++) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                why = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--textures" && out.command != map_command::info) {
+            if (!value(out.textures_path)) return false;
+        } else if (out.command != map_command::render) {
+            if (a.size() > 1 && a[0] == '-') {
+                why = "unknown option " + a + " for " + cmd;
+                return false;
+            }
+            files.push_back(a);
+        } else if (a == "--top") {
+            top = true;
+        } else if (a == "--eye") {
+            if (!value(v)) return false;
+            if (!eye_point(v, out.eye)) {
+                why = "--eye wants X,Y or X,Y,Z in world units, got \"" + v + "\"";
+                return false;
+            }
+            eye = true;
+        } else if (a == "--angle") {
+            if (!value(v)) return false;
+            if (!real_number(v, out.angle)) {
+                why = "--angle wants a number of radians, got \"" + v + "\"";
+                return false;
+            }
+            angle = true;
+        } else if (a == "--style") {
+            if (!value(v)) return false;
+            if (!whole_number(v, out.style)) {
+                why = "--style wants a whole number, got \"" + v + "\"";
+                return false;
+            }
+            style = true;
+        } else if (a == "--scale") {
+            if (!value(v)) return false;
+            if (!whole_number(v, out.scale) || out.scale < top_picture_min_scale || out.scale > top_picture_max_scale) {
+                why = "--scale wants pixels per cell from " + std::to_string(top_picture_min_scale) + " to " +
+                      std::to_string(top_picture_max_scale) + ", got \"" + v + "\"";
+                return false;
+            }
+            scale = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            why = "unknown option " + a + " for render";
+            return false;
+        } else {
+            files.push_back(a);
+        }
+    }
+
+    const size_t wanted = out.command == map_command::render ? 2 : 1;
+    if (files.size() != wanted) {
+        why = cmd + (wanted == 2 ? " wants a level file and a picture file" : " wants one level file");
+        return false;
+    }
+    out.level_path = files[0];
+    if (wanted == 2) out.picture_path = files[1];
+
+    if (top && eye) {
+        why = "--top and --eye do not go together";
+        return false;
+    }
+    if (!eye && (angle || style)) {
+        why = std::string(angle ? "--angle" : "--style") + " needs --eye";
+        return false;
+    }
+    if (eye && scale) {
+        why = "--scale is for the view from above";
+        return false;
+    }
+    out.eye_view = eye;
+    out.use_style = style;
+    return true;
+}

@@ -1,0 +1,28 @@
+// The command line of kzx7map: a command, its files and its options.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/vector.h"
+
+enum class map_command { check, info, render };
+
+struct map_options {
+    map_command command = map_command::check;
+    std::string level_path;
+    std::string picture_path;   // render
+    std::string textures_path;  // empty: look for textures.dat
+    bool eye_view = false;      // render: first person instead of from above
+    vector eye;
+    double angle = 0;
+    bool use_style = false;
+    int style = 0;
+    int scale = 50;  // pixels per cell from above
+};
+
+// Reads the arguments after the program name; false with a message for
+// anything it does not understand.
+bool parse_command_line(const std::vector<std::string>& args, map_options& out, std::string& why);
+
+extern const char* const usage_text;

@@ -1,0 +1,43 @@
+// The problems of a loaded level, each on the line of the file where it
+// stands: what breaks the level is an error, what is legal but likely a
+// mistake is a warning.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level_fields.h"
+#include "levelfile/load_report.h"
+#include "model/level.h"
+
+struct level_problem {
+    int line;
+    bool error;
+    std::string message;
+};
+
+// How many texture numbers the datafile holds; unknown when no datafile
+// was loaded, and then no texture number is checked.
+constexpr int textures_unknown = -1;
+
+// Number fields that do not read back as written (exponent form, stray
+// characters) and empty number fields.
+std::vector<level_problem> check_numbers(const level_fields& fields);
+
+// The loader's notes, as warnings; notes about number text are left to
+// check_numbers, which says what the field reads as.
+std::vector<level_problem> load_notes(const load_report& report);
+
+// Textures, flat colours, objects, warp ends, shooters, the finish line,
+// navigation links and Warp Ins.
+std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
+                                       const level_fields& fields, int textures_held);
+
+// Everything above, ordered by line (problems on one line keep the order
+// in which they were found).
+std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
+                                        const load_report& report, const level_fields& fields,
+                                        int textures_held);
+
+// The name of an object kind ("Shooter"), or nullptr for a kind no rule knows.
+const char* kind_name(int kind);

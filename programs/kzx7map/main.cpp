@@ -1,0 +1,233 @@
+// kzx7map: checks, describes and draws a level file without a screen.
+// Reads levels with the editor's own loader and draws with the editor's and
+// the game's own routines into memory bitmaps; writes nothing but the
+// picture a render asks for.
+#include <allegro.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "eye_picture.h"
+#include "level_check.h"
+#include "level_fields.h"
+#include "level_summary.h"
+#include "levelfile/level_loader.h"
+#include "model/datafile_items.h"
+#include "picture_file.h"
+#include "top_picture.h"
+
+namespace {
+
+constexpr int exit_clean = 0;
+constexpr int exit_problems = 1;
+constexpr int exit_unreadable = 2;
+
+void say(const std::string& message) { std::fprintf(stderr, "kzx7map: %s\n", message.c_str()); }
+
+// The level and what loading it said.
+struct loaded_level {
+    std::unique_ptr<level> lvl = std::make_unique<level>();
+    level_settings settings = level_settings::from_globals();
+    load_report report;
+    std::string text;  // the file as read, for line numbers
+};
+
+bool read_whole_file(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+void load(const std::string& path, loaded_level& l) {
+    l.report = load_level_file(path, *l.lvl, l.settings);
+    if (l.report.ok && !read_whole_file(path, l.text)) {
+        l.report.ok = false;
+        l.report.problem = {0, "cannot read it a second time"};
+    }
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string beside_program(const std::string& name) {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    std::string exe(buf, static_cast<size_t>(n));
+    const size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? "" : exe.substr(0, slash + 1) + name;
+}
+
+bool is_file(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The datafile named on the command line, else textures.dat in the working
+// folder, else beside the program. `path` tells which (empty: none found).
+DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
+    path = o.textures_path;
+    if (path.empty()) {
+        if (is_file("textures.dat"))
+            path = "textures.dat";
+        else if (is_file(beside_program("textures.dat")))
+            path = beside_program("textures.dat");
+        else {
+            why = "no textures.dat in the working folder or beside kzx7map (give one with --textures)";
+            return nullptr;
+        }
+    }
+    if (!is_file(path)) {
+        why = path + ": no such file";
+        return nullptr;
+    }
+    DATAFILE* data = load_datafile(path.c_str());
+    if (!data) {
+        why = path + ": not an Allegro datafile";
+        return nullptr;
+    }
+    if (!datafile_palette(data) || !texture_picture(data, 0)) {
+        unload_datafile(data);
+        why = path + ": no palette at item 11 or no texture picture at item 13";
+        return nullptr;
+    }
+    return data;
+}
+
+int report_load_failure(const map_options& o, const loaded_level& l) {
+    if (l.report.problem.line <= 0) {
+        say(l.report.describe(o.level_path));
+        return exit_unreadable;
+    }
+    return exit_problems;
+}
+
+int run_check(const map_options& o) {
+    loaded_level l;
+    load(o.level_path, l);
+    if (!l.report.ok) {
+        if (l.report.problem.line <= 0) return report_load_failure(o, l);
+        std::printf("%s:%d: error: %s\n", o.level_path.c_str(), l.report.problem.line,
+                    l.report.problem.message.c_str());
+        std::printf("%s: the level cannot be loaded: 1 error, 0 warnings\n", o.level_path.c_str());
+        return exit_problems;
+    }
+    std::string textures_path, why;
+    DATAFILE* textures = find_textures(o, textures_path, why);
+    if (!textures && !o.textures_path.empty()) {
+        say(why);
+        return exit_unreadable;
+    }
+    if (!textures) say(why + "; texture numbers are not checked");
+    const int held = textures ? texture_count(textures) : textures_unknown;
+
+    level_fields fields(l.text, l.lvl->object_count, l.lvl->nav_count);
+    const std::vector<level_problem> problems = all_problems(*l.lvl, l.settings, l.report, fields, held);
+    int errors = 0, warnings = 0;
+    for (const level_problem& p : problems) {
+        std::printf("%s:%d: %s: %s\n", o.level_path.c_str(), p.line, p.error ? "error" : "warning",
+                    p.message.c_str());
+        (p.error ? errors : warnings)++;
+    }
+    std::printf("%s: %d error%s, %d warning%s\n", o.level_path.c_str(), errors, errors == 1 ? "" : "s", warnings,
+                warnings == 1 ? "" : "s");
+    if (textures) unload_datafile(textures);
+    return errors ? exit_problems : exit_clean;
+}
+
+int run_info(const map_options& o) {
+    loaded_level l;
+    load(o.level_path, l);
+    if (!l.report.ok) {
+        if (l.report.problem.line > 0) say(l.report.describe(o.level_path));
+        return report_load_failure(o, l);
+    }
+    std::fputs(level_summary(*l.lvl, l.settings).c_str(), stdout);
+    return exit_clean;
+}
+
+int run_render(const map_options& o) {
+    const picture_format format = picture_format_for(o.picture_path);
+    if (format == picture_format::unknown) {
+        say(o.picture_path + ": cannot tell the picture format; use .png, .bmp, .pcx or .tga");
+        return exit_unreadable;
+    }
+    if (same_file(o.picture_path, o.level_path)) {
+        say(o.picture_path + ": that is the level file itself; not overwritten");
+        return exit_unreadable;
+    }
+    loaded_level l;
+    load(o.level_path, l);
+    if (!l.report.ok) {
+        if (l.report.problem.line > 0) say(l.report.describe(o.level_path));
+        return report_load_failure(o, l);
+    }
+    std::string textures_path, why;
+    DATAFILE* textures = find_textures(o, textures_path, why);
+    if (!textures) {
+        say(why);
+        return exit_unreadable;
+    }
+    if (same_file(o.picture_path, textures_path)) {
+        say(o.picture_path + ": that is the texture datafile; not overwritten");
+        unload_datafile(textures);
+        return exit_unreadable;
+    }
+    BITMAP* picture = o.eye_view
+                          ? draw_eye_picture(*l.lvl, l.settings, textures, o.eye, o.angle, o.use_style, o.style)
+                          : draw_top_picture(*l.lvl, textures, o.scale);
+    int status = exit_clean;
+    if (!picture) {
+        say("not enough memory for the picture");
+        status = exit_unreadable;
+    } else if (!save_picture(o.picture_path, format, picture, datafile_palette(textures), why)) {
+        say(o.picture_path + ": " + why);
+        status = exit_unreadable;
+    }
+    if (picture) destroy_bitmap(picture);
+    unload_datafile(textures);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(usage_text, stdout);
+        return exit_clean;
+    }
+    map_options options;
+    std::string why;
+    if (!parse_command_line(args, options, why)) {
+        say(why);
+        std::fputs(usage_text, stderr);
+        return exit_unreadable;
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        say(std::string("cannot start Allegro: ") + allegro_error);
+        return exit_unreadable;
+    }
+    set_color_depth(8);
+    switch (options.command) {
+        case map_command::check: return run_check(options);
+        case map_command::info: return run_info(options);
+        case map_command::render: return run_render(options);
+    }
+    return exit_unreadable;
+}
+END_OF_MAIN()
