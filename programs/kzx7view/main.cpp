@@ -1,0 +1,105 @@
+// kzx7view: opens the 640 x 480 8-bit screen, loads "textures.dat" and the
+// GUI skin "skin.bmp", reads "kzx7.map" from the working directory and lets
+// the designer walk through the level until Esc. It never writes the level.
+#include <allegro.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "gui/rere.h"
+#include "kzx7view/viewer_frame.h"
+#include "kzx7view/viewer_state.h"
+#include "match/fps_counter.h"
+#include "match/messages.h"
+#include "model/datafile_items.h"
+#include "model/star_field.h"
+#include "model/text_output.h"
+
+namespace {
+
+const char* const texture_file = "textures.dat";
+const char* const skin_file = "skin.bmp";
+constexpr int frames_per_second = 60;
+
+// Frame pacing: the timer raises this once per 1/60 s and the loop waits
+// for it, so the view does not spin thousands of frames a second.
+std::atomic<int> frame_ticks{0};
+void frame_tick() { frame_ticks.fetch_add(1); }
+END_OF_FUNCTION(frame_tick)
+
+int fail(const char* message) {
+    allegro_exit();
+    std::fprintf(stderr, "kzx7view: %s\n", message);
+    return 1;
+}
+
+}  // namespace
+
+int main() {
+    set_text_mode(-1);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (allegro_init() != 0) {
+        std::fprintf(stderr, "kzx7view: cannot start Allegro: %s\n", allegro_error);
+        return 1;
+    }
+    install_keyboard();
+    install_mouse();
+    install_timer();
+    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
+        char message[300];
+        std::snprintf(message, sizeof message, "cannot set the %d x %d graphics mode: %s", screen_x, screen_y,
+                      allegro_error);
+        return fail(message);
+    }
+    BITMAP* back_buffer = create_bitmap(screen_x, screen_y);
+    if (!back_buffer) return fail("cannot create the back buffer");
+    clear_to_color(back_buffer, 0);
+
+    if (!exists(texture_file)) return fail("\"textures.dat\" is missing from the working directory");
+    DATAFILE* textures = load_datafile(texture_file);
+    if (!textures) return fail("\"textures.dat\" cannot be loaded as an Allegro datafile");
+    if (!datafile_palette(textures)) return fail("\"textures.dat\" has no palette at item 11");
+    set_palette(datafile_palette(textures));
+    if (!exists(skin_file)) return fail("\"skin.bmp\" is missing from the working directory");
+    BITMAP* skin = load_bitmap(skin_file, nullptr);
+    if (!skin) return fail("\"skin.bmp\" cannot be loaded as a picture");
+    if (bitmap_color_depth(skin) != 8 || skin->w < 13 * GUI_CELLSIZE || skin->h < 5 * GUI_CELLSIZE)
+        return fail("\"skin.bmp\" is not an 8-bit sheet of 13 x 5 cells of 25 pixels");
+
+    fill_star_field();
+    auto viewer = std::make_unique<viewer_state>(textures, skin);
+    const load_report first = load_viewer_level(*viewer);
+    if (!first.ok) {
+        const std::string why = first.describe(viewer->level_path);
+        std::fprintf(stderr, "kzx7view: no level shown: %s\n", why.c_str());
+        makemess(("No level: " + why).c_str(), 6.0);
+    }
+
+    install_rere();
+    install_FPS_counter();
+    LOCK_VARIABLE(frame_ticks);
+    LOCK_FUNCTION(frame_tick);
+    install_int_ex(frame_tick, BPS_TO_TIMER(frames_per_second));
+
+    bool running = true;
+    while (running) {
+        while (frame_ticks.load() == 0) rest(1);
+        frame_ticks.store(0);
+        running = run_viewer_frame(*viewer, back_buffer, screen, FPS_to_fofs());
+    }
+
+    remove_int(frame_tick);
+    remove_FPS_counter();
+    destroy_rere();
+    viewer.reset();
+    destroy_bitmap(skin);
+    destroy_bitmap(back_buffer);
+    unload_datafile(textures);
+    allegro_exit();
+    return 0;
+}
+END_OF_MAIN()

@@ -1,0 +1,47 @@
+// Everything the viewer holds while it runs: the level as read from its
+// file with its saved settings, the game's object list built from it, the
+// eye, the sprite list and the settings window. The viewer reads level
+// files and never writes one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/rere.h"
+#include "kzx7view/viewer_eye.h"
+#include "levelfile/load_report.h"
+#include "model/level.h"
+#include "model/object.h"
+#include "render/sprite.h"
+
+struct DATAFILE;
+
+constexpr const char* viewer_level_file = "kzx7.map";
+
+struct viewer_state {
+    DATAFILE* textures;        // owned by the caller
+    BITMAP* skin;              // the GUI skin, owned by the caller
+    std::string level_path;
+    level lvl;
+    level_settings saved;      // the settings as the level file holds them
+    bool level_loaded = false;
+    object objects[numofobjs];
+    eye_state eye;
+    sprite sprites[sprite_list_size];
+    GUI_window windows[GUI_WINDOW_SLOTS];  // slot 0: the settings window
+    int drag_mouse_x = 0;      // where the title bar was held last frame
+    int drag_mouse_y = 0;
+
+    viewer_state(DATAFILE* textures, BITMAP* skin, const std::string& level_path = viewer_level_file);
+};
+
+// The first read of the level: on success the level, its settings (applied
+// to the world settings) and the object list replace the empty start, and
+// the eye goes to the first Warp In. On failure the empty level stays, the
+// eye at the grid centre.
+load_report load_viewer_level(viewer_state& v);
+// Reads the level file again, all or nothing. On success the level, its
+// settings and a fresh object list (shooters unarmed, no projectiles) are
+// taken; the eye keeps its place and direction unless the place is now in a
+// wall, when it moves to the nearest open spot. On failure nothing changes.
+load_report reload_viewer_level(viewer_state& v);
