@@ -33,8 +33,6 @@ double abs(double x) { return x < 0 ? -x : x; }
 
 double mod_one(double x) { return x - std::trunc(x); }
 
-int nround(double x) { return trunc_to_int(x + 0.5); }
-
 int fix(float x) {
     const int t = trunc_to_int(x);
     if (t == INT_MAX) return t;

@@ -31,8 +31,15 @@ double mod_one(double x);
 // undefined behaviour of a plain cast.
 
 // trunc(x + 0.5): rounds to nearest with halves up from -0.5 upward; below
-// -0.5 it truncates up (-1.2 -> 0, -1.6 -> -1).
-int nround(double x);
+// -0.5 it truncates up (-1.2 -> 0, -1.6 -> -1). Inline: the ray-cast view
+// calls it twice for every step of every ray.
+inline int nround(double x) {
+    const double v = x + 0.5;
+    if (v < 2147483647.0 && v > -2147483648.0) return static_cast<int>(v);
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return 0;  // NaN
+}
 // trunc(x), plus 1 when x - trunc(x) >= 0.5 (never past INT_MAX).
 int fix(float x);
 

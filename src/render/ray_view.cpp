@@ -67,14 +67,17 @@ struct hit {
 bool cast_ray(grid_row* grid, const vector& eye, double a, int r, hit& found) {
     const double theta = a + get_scanang(r);
     const vector step = newvector(std::cos(theta), std::sin(theta), 0) * s_step;
-    vector p = eye;
+    // The position is kept in two locals: the same additions as adding the
+    // step vector, without the calls.
+    double px = eye.x, py = eye.y;
     for (int j = 0; j < max_steps; j++) {
-        p += step;
-        const int x = nround(p.x);
-        const int y = nround(p.y);
+        px = px + step.x;
+        py = py + step.y;
+        const int x = nround(px);
+        const int y = nround(py);
         if (!on_grid(x, y)) return false;
         if (grid[x][y].height > 0) {
-            found = hit{r + 80, j, p, x, y};
+            found = hit{r + 80, j, vector(px, py, eye.z), x, y};
             return true;
         }
     }
