@@ -35,8 +35,8 @@ bool cell_of(double x, double y, int& cx, int& cy) {
 }
 
 std::string texture_range(int held) {
-    if (held <= 0) return "textures.dat holds no texture";
-    return "textures.dat holds texture numbers 0.." + std::to_string(held - 1);
+    if (held <= 0) return "the datafile holds no texture";
+    return "the datafile holds texture numbers 0.." + std::to_string(held - 1);
 }
 
 bool texture_missing(int k, int held) { return held != textures_unknown && (k < 0 || k >= held); }
@@ -58,7 +58,7 @@ public:
 void check_settings(problem_list& out, const level_settings& st, const level_fields& f, int held) {
     if (st.moon_sun > 0 && texture_missing(st.moon_sun, held))
         out.error(f.settings_line(2), "moon_sun " + std::to_string(st.moon_sun) +
-                                          " names no picture; " + texture_range(held));
+                                          " names no picture: " + texture_range(held));
 }
 
 void check_cells(problem_list& out, const level& lvl, const level_fields& f, int held) {
@@ -71,7 +71,7 @@ void check_cells(problem_list& out, const level& lvl, const level_fields& f, int
             if (c.code > 255) {
                 if (texture_missing(c.code - 256, held))
                     out.error(line, name + " texture " + std::to_string(c.code - 256) + " (code " +
-                                        std::to_string(c.code) + ") is not in textures.dat; " +
+                                        std::to_string(c.code) + ") names no picture: " +
                                         texture_range(held));
             } else if (c.code >= 0) {
                 out.warning(line, name + " code " + std::to_string(c.code) +
@@ -98,7 +98,7 @@ void check_objects(problem_list& out, const level& lvl, const level_fields& f, i
             out.warning(line, title + " has no picture (tex " + std::to_string(o.tex) +
                                   "): the editor and the game take it for an empty slot");
         else if (texture_missing(o.tex, held))
-            out.error(line, title + " texture " + std::to_string(o.tex) + " is not in textures.dat; " +
+            out.error(line, title + " texture " + std::to_string(o.tex) + " names no picture: " +
                                 texture_range(held));
         int cx = -1, cy = -1;
         if (!cell_of(o.pos.x, o.pos.y, cx, cy)) out.error(line, title + " at " + at(o.pos.x, o.pos.y) + " is off the grid");
@@ -185,7 +185,7 @@ std::vector<level_problem> check_numbers(const level_fields& fields) {
             case number_form::plain: break;
             case number_form::empty: out.warning(f.line, f.name + " is empty and reads as 0"); break;
             case number_form::exponent:
-                out.error(f.line, f.name + " \"" + f.text + "\" is in exponent form, which reads back as " + read_as(f));
+                out.error(f.line, f.name + " \"" + f.text + "\" is in exponent form and reads as " + read_as(f));
                 break;
             case number_form::other:
                 out.error(f.line, f.name + " \"" + f.text + "\" does not read back as written: it reads as " + read_as(f));
