@@ -83,7 +83,7 @@ void cursor_frame(BITMAP* b, int cx, int cy, int frame) {
     const int arrow[] = {0, 0, 0, 17, 4, 13, 8, 21, 11, 19, 7, 12, 13, 12};
     int pts[14];
     for (int i = 0; i < 14; i += 2) { pts[i] = cx + arrow[i]; pts[i + 1] = cy + arrow[i + 1]; }
-    polygon(b, 7, pts, papers.at(1.0));
+    polygon(b, 7, pts, cheeses.at(0.85));  // pencil yellow, to stand out on paper
     for (int i = 0; i < 14; i += 2) {
         const int j = (i + 2) % 14;
         line(b, pts[i], pts[i + 1], pts[j], pts[j + 1], ink());
@@ -91,12 +91,13 @@ void cursor_frame(BITMAP* b, int cx, int cy, int frame) {
     const double pi = 3.14159265358979;
     for (int k = 0; k < 6; k++) {
         const double a = k * pi / 3;
-        const int dx = cx + 18 + static_cast<int>(std::lround(4.5 * std::cos(a)));
-        const int dy = cy + 18 + static_cast<int>(std::lround(4.5 * std::sin(a)));
+        const int dx = cx + 18 + static_cast<int>(std::lround(5.0 * std::cos(a)));
+        const int dy = cy + 18 + static_cast<int>(std::lround(5.0 * std::sin(a)));
         if (k == frame) {
             circlefill(b, dx, dy, 2, Cred);
+            circle(b, dx, dy, 2, ink());
         } else {
-            putpixel(b, dx, dy, greys.at(0.3));
+            rectfill(b, dx, dy, dx + 1, dy + 1, greys.at(0.35));
         }
     }
 }

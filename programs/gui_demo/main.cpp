@@ -1,0 +1,92 @@
+// The GUI toolkit's demo: three overlapping windows with every kind of
+// control on the 640 x 480 8-bit screen, in the game's palette. Esc quits.
+#include <allegro.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "demo_windows.h"
+#include "model/datafile_items.h"
+#include "model/text_output.h"
+#include "model/world.h"
+
+namespace {
+
+int fail(const char* message) {
+    allegro_exit();
+    std::fprintf(stderr, "gui_demo: %s\n", message);
+    return 1;
+}
+
+// A file from the working directory, or else from beside the program.
+std::string find_file(const char* name) {
+    if (exists(name)) return name;
+    char here[1024];
+    get_executable_name(here, sizeof here);
+    char beside[1024];
+    replace_filename(beside, here, name, sizeof beside);
+    return beside;
+}
+
+}  // namespace
+
+int main() {
+    if (allegro_init() != 0) {
+        std::fprintf(stderr, "gui_demo: cannot start Allegro: %s\n", allegro_error);
+        return 1;
+    }
+    install_keyboard();
+    install_mouse();
+    install_timer();
+    set_color_depth(8);
+    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
+        char message[300];
+        std::snprintf(message, sizeof message, "cannot set the 640 x 480 graphics mode: %s", allegro_error);
+        return fail(message);
+    }
+
+    PALETTE skin_palette;
+    const std::string skin_path = find_file("skin.bmp");
+    BITMAP* skin = load_bitmap(skin_path.c_str(), skin_palette);
+    if (!skin) return fail("cannot load skin.bmp");
+    if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
+    // The game's palette from the textures when they are there; the skin's otherwise.
+    const std::string textures_path = find_file("textures.dat");
+    DATAFILE* textures = exists(textures_path.c_str()) ? load_datafile(textures_path.c_str()) : nullptr;
+    set_palette(textures && datafile_palette(textures) ? datafile_palette(textures) : skin_palette);
+
+    BITMAP* back_buffer = create_bitmap(screen_x, screen_y);
+    if (!back_buffer) return fail("cannot create the back buffer");
+
+    install_rere();
+    auto demo = std::make_unique<demo_state>();
+    build_demo(*demo);
+    demo->last_mouse_x = mouse_x;
+    demo->last_mouse_y = mouse_y;
+
+    bool f1_was_down = false;
+    while (!key[KEY_ESC]) {
+        draw_desk(back_buffer, *demo);
+        do_multi_windows(back_buffer, skin, demo->windows);
+        update_demo(*demo);
+        run_rere(back_buffer, skin);
+        clear_vkeybuf();
+        if (key[KEY_F1] && !f1_was_down) reopen_all(*demo);
+        f1_was_down = key[KEY_F1];
+        blit(back_buffer, screen, 0, 0, 0, 0, screen_x, screen_y);
+        rest(5);
+    }
+
+    // What the controls hold at the end, for whoever ran the demo.
+    char summary[600];
+    describe_demo(*demo, summary, sizeof summary);
+    destroy_rere();
+    destroy_bitmap(back_buffer);
+    destroy_bitmap(skin);
+    if (textures) unload_datafile(textures);
+    allegro_exit();
+    std::fprintf(stderr, "gui_demo: %s\n", summary);
+    return 0;
+}
+END_OF_MAIN()
