@@ -9,6 +9,20 @@ bool cell_blocks(const grid_row* grid, int x, int y) {
     return grid[x][y].height > 0;
 }
 
+bool grid_cell_at(double x, double y, int& cell_x, int& cell_y) {
+    const double low = -0.5, high = grid_size - 0.5;
+    if (!(x >= low && x < high && y >= low && y < high)) return false;
+    cell_x = nround(x);
+    cell_y = nround(y);
+    return true;
+}
+
+bool point_blocked(const grid_row* grid, double x, double y) {
+    int cx = 0, cy = 0;
+    if (!grid_cell_at(x, y, cx, cy)) return true;
+    return cell_blocks(grid, cx, cy);
+}
+
 bool eye_fits(const grid_row* grid, double x, double y) {
     // The radius is below half a cell, so the four corners of the square
     // meet every cell that the square overlaps.
@@ -16,7 +30,7 @@ bool eye_fits(const grid_row* grid, double x, double y) {
     const double ys[2] = {y - eye_radius, y + eye_radius};
     for (double cx : xs)
         for (double cy : ys)
-            if (cell_blocks(grid, nround(cx), nround(cy))) return false;
+            if (point_blocked(grid, cx, cy)) return false;
     return true;
 }
 

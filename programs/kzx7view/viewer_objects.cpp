@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/shooters.h"
+#include "kzx7view/viewer_eye.h"
 #include "model/helpers.h"
 
 void fill_game_objects(object* list, const level& lvl) {
@@ -41,16 +42,6 @@ void step_shooters(object* list, double dt) {
     run_shooters(list);
 }
 
-namespace {
-
-bool inside_wall_or_off_grid(const grid_row* grid, const vector& p) {
-    const int x = nround(p.x), y = nround(p.y);
-    if (!on_grid(x, y)) return true;
-    return grid[x][y].height > 0;
-}
-
-}  // namespace
-
 void step_projectiles(object* list, const grid_row* grid, double dt) {
     for (int i = 0; i < numofobjs; i++) {
         object& o = list[i];
@@ -73,7 +64,7 @@ void step_projectiles(object* list, const grid_row* grid, double dt) {
         const vector step = move * (1.0 / steps);
         for (int s = 0; s < steps; s++) {
             o.pos += step;
-            if (inside_wall_or_off_grid(grid, o.pos)) {
+            if (point_blocked(grid, o.pos.x, o.pos.y)) {
                 o.tex = -1;
                 break;
             }

@@ -27,7 +27,7 @@ void step_shooters(object* list, double dt);
 // Moves every projectile by vel * dt, in steps of at most a quarter cell so
 // that a fast shot cannot pass through a wall between two frames, and ends
 // it (tex = -1) in the step that takes it into a wall cell (height > 0,
-// cell found with nround) or off the grid. A projectile that does not move
+// the cell found with nround) or off the grid (outside -0.5 .. 49.5). A projectile that does not move
 // at all can never get there and would keep its slot for good: it ends in
 // its first step.
 void step_projectiles(object* list, const grid_row* grid, double dt);

@@ -1,0 +1,247 @@
+// Whole viewer frames, headless: the arrow keys walk, S opens the settings
+// window whose clicks change the sky at once, R reads the level file again
+// all or nothing, Esc leaves, and the level file is never written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "headless.h"
+#include "kzx7view/settings_window.h"
+#include "kzx7view/viewer_frame.h"
+#include "kzx7view/viewer_objects.h"
+#include "levelfile/level_loader.h"
+#include "levelfile/level_writer.h"
+#include "match/messages.h"
+#include "model/text_output.h"
+
+namespace {
+
+constexpr double dt = 0.05;
+const char* const map_file = "kzx7.map";
+
+std::string file_text(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_text(const char* path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class ViewerFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_headless_allegro();
+        set_text_mode(-1);
+        reset_input(0, 0);
+        clear_vkeybuf();
+        cursorpress = false;
+        messtime = 0;
+        skin = load_bitmap(artwork_path("skin.bmp").c_str(), nullptr);
+        ASSERT_NE(skin, nullptr);
+        back = make_bitmap();
+
+        // A room of cells 5..15 with a Warp In at (8, 10), a Shooter at
+        // (12, 10) and a sky with a sun that the settings window cannot show
+        // (moon_sun 255 names no picture).
+        auto lvl = std::make_unique<level>();
+        lvl->name = "Room";
+        for (int i = 5; i <= 15; i++) {
+            lvl->grid[i][5] = lvl->grid[i][15] = {256, 10};
+            lvl->grid[5][i] = lvl->grid[15][i] = {257, 10};
+        }
+        object& warp = lvl->objects[0];
+        warp.pos = vector(8, 10, 2);
+        warp.tex = 17;
+        warp.kind = kind_warp_in;
+        object& shooter = lvl->objects[1];
+        shooter.pos = vector(12, 10, 0);
+        shooter.tex = 18;
+        shooter.kind = kind_shooter;
+        shooter.amount = 1;
+        lvl->object_count = 2;
+        saved = {10, 20, 255, 2.0, 5.0, 1};
+        write_text(map_file, level_text(*lvl, saved));
+        original = file_text(map_file);
+
+        topcolor = 99;  // whatever was set before the level was read
+        v = std::make_unique<viewer_state>(project_textures(), skin);
+        ASSERT_TRUE(load_viewer_level(*v).ok);
+    }
+    void TearDown() override {
+        reset_input(0, 0);
+        clear_vkeybuf();
+        destroy_bitmap(back);
+        if (skin) destroy_bitmap(skin);
+    }
+
+    bool frame() { return run_viewer_frame(*v, back, nullptr, dt); }
+    void frames(int n) {
+        for (int i = 0; i < n; i++) frame();
+    }
+    void tap(int k) {
+        press(k);
+        frame();
+        release(k);
+        frame();
+    }
+    void click(int x, int y) {
+        mouse_x = x;
+        mouse_y = y;
+        mouse_b = 1;
+        frame();
+        mouse_b = 0;
+        frame();
+    }
+
+    BITMAP* skin = nullptr;
+    BITMAP* back = nullptr;
+    level_settings saved{};
+    std::string original;
+    std::unique_ptr<viewer_state> v;
+};
+
+TEST_F(ViewerFrame, StartsOnTheWarpInWithTheLevelsSky) {
+    EXPECT_EQ(v->eye.pos.x, 8);
+    EXPECT_EQ(v->eye.pos.y, 10);
+    EXPECT_EQ(topcolor, 10);
+    EXPECT_EQ(bottomcolor, 20);
+    EXPECT_EQ(v->lvl.name, "Room");
+    EXPECT_EQ(count_shooters(v->objects), 1);
+}
+
+TEST_F(ViewerFrame, ArrowKeysWalkAndTurnUntilAWall) {
+    press(KEY_UP);
+    frames(10);  // 10 frames of 0.05 s at 3 cells a second
+    EXPECT_NEAR(v->eye.pos.x, 8 + 1.5, 1e-9);
+    frames(100);  // the east wall is cell 15, from x 14.5
+    EXPECT_NEAR(v->eye.pos.x, 14.5 - eye_radius, 0.1);
+    release(KEY_UP);
+
+    press(KEY_LEFT);
+    frames(5);
+    release(KEY_LEFT);
+    EXPECT_NEAR(v->eye.angle, 2 * 3.141592653589793 - 5 * dt * turn_speed, 1e-9);
+    press(KEY_DOWN);
+    frames(4);
+    release(KEY_DOWN);
+    EXPECT_LT(v->eye.pos.x, 14.5 - eye_radius - 0.5);
+}
+
+TEST_F(ViewerFrame, SettingsKeyTogglesOncePerPressAndTakesTheArrows) {
+    press(settings_key);
+    frames(5);  // held: still one toggle
+    release(settings_key);
+    frame();
+    ASSERT_TRUE(v->windows[0].open);
+
+    const vector before = v->eye.pos;
+    press(KEY_UP);
+    frames(5);
+    release(KEY_UP);
+    EXPECT_EQ(v->eye.pos.x, before.x) << "the open window owns the arrows";
+
+    tap(settings_key);
+    EXPECT_FALSE(v->windows[0].open);
+}
+
+TEST_F(ViewerFrame, ClicksInTheWindowChangeTheSkyAtOnceAndNeverTheFile) {
+    tap(settings_key);
+    const GUI_window& w = v->windows[0];
+    EXPECT_EQ(moon_sun, 255) << "opening the window leaves a value it cannot show alone";
+
+    // Row 3 of the style list: rows are 8 pixels from 4 below the list's top.
+    const GUI_object& style = w.objects[sc_style];
+    click(w.x + style.x + 40, w.y + style.y + 4 + 3 * 8 + 3);
+    EXPECT_EQ(skyboxtype, 3);
+    EXPECT_EQ(topcolor, 10) << "only the clicked control's setting changes";
+    EXPECT_EQ(moon_sun, 255);
+
+    // The sky slider, 150 wide over 0..255: 50 pixels in gives 50 / 125 * 255.
+    const GUI_object& sky = w.objects[sc_sky];
+    click(w.x + sky.x + 50, w.y + sky.y + 10);
+    EXPECT_EQ(topcolor, 102);
+    EXPECT_STREQ(w.objects[sc_values].text, "Style 3  Sky 102  Ground 20  Sun 255");
+
+    // The restore button brings back what the level file says.
+    const GUI_object& restore = w.objects[sc_restore];
+    click(w.x + restore.x + 20, w.y + restore.y + 10);
+    EXPECT_EQ(skyboxtype, 1);
+    EXPECT_EQ(topcolor, 10);
+    EXPECT_EQ(file_text(map_file), original);
+}
+
+TEST_F(ViewerFrame, DraggingTheTitleBarMovesTheWindow) {
+    tap(settings_key);
+    GUI_window& w = v->windows[0];
+    const int x0 = w.x, y0 = w.y;
+    mouse_x = x0 + 50;
+    mouse_y = y0 + 10;
+    mouse_b = 1;
+    frame();
+    mouse_x += 30;
+    mouse_y += 20;
+    frame();
+    mouse_b = 0;
+    frame();
+    EXPECT_EQ(w.x, x0 + 30);
+    EXPECT_EQ(w.y, y0 + 20);
+    EXPECT_FALSE(w.dragging);
+}
+
+TEST_F(ViewerFrame, ReloadTakesAChangedFileAndKeepsTheEyeOutOfNewWalls) {
+    v->eye.angle = 1.0;
+    frames(3);
+    // The designer paints a wall where the eye stands, a new sky, and
+    // removes the Shooter, then saves.
+    auto changed_level = std::make_unique<level>();
+    level& changed = *changed_level;
+    level_settings s = saved;
+    ASSERT_TRUE(load_level_file(map_file, changed, s).ok);
+    changed.grid[8][10] = {258, 20};
+    changed.objects[1].tex = -1;
+    s.skyboxtype = 4;
+    s.topcolor = 3;
+    write_text(map_file, level_text(changed, s));
+
+    tap(reload_key);
+    EXPECT_EQ(skyboxtype, 4);
+    EXPECT_EQ(topcolor, 3);
+    EXPECT_EQ(v->saved.skyboxtype, 4);
+    EXPECT_EQ(v->lvl.grid[8][10].height, 20);
+    EXPECT_EQ(count_shooters(v->objects), 0);
+    EXPECT_TRUE(eye_fits(v->lvl.grid, v->eye.pos.x, v->eye.pos.y));
+    EXPECT_EQ(v->eye.angle, 1.0);
+    EXPECT_STREQ(messchar, "Level reloaded");
+    EXPECT_GT(messtime, 0);
+}
+
+TEST_F(ViewerFrame, ABrokenFileLeavesTheLevelAsItWas) {
+    const std::string cut = original.substr(0, original.size() / 2);
+    write_text(map_file, cut);
+    tap(reload_key);
+    EXPECT_EQ(v->lvl.name, "Room");
+    EXPECT_EQ(v->lvl.grid[5][5].height, 10);
+    EXPECT_EQ(topcolor, 10);
+    EXPECT_EQ(count_shooters(v->objects), 1);
+    EXPECT_EQ(std::strncmp(messchar, "Not reloaded: kzx7.map:", 23), 0) << messchar;
+    EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+}
+
+TEST_F(ViewerFrame, TheFrameShowsTheHelpLineAndEscLeaves) {
+    EXPECT_TRUE(frame());
+    EXPECT_GT(count_colour(back, 0, 466, 639, 479, Cwhite), 100) << "key help at the bottom";
+    EXPECT_GT(count_colour(back, 0, 0, 120, 16, Cwhite), 20) << "frame counter";
+    save_for_review(back, "kzx7view_frame");
+    press(leave_key);
+    EXPECT_FALSE(frame());
+}
+
+}  // namespace
