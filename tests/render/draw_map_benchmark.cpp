@@ -21,7 +21,10 @@ namespace {
 
 mappart grid[50][50];
 sprite sprites[sprite_list_size];
-const vector eye(26.0, 25.0, 0.0);
+// 22 units from the east wall: even the outermost rays (0.05 +- pi/8) meet
+// it within the 25 units a ray can march.
+const vector eye(27.0, 25.0, 0.0);
+const double view_angle = 0.05;  // above 0, so the sun is drawn too
 
 void build_scene() {
     for (int i = 0; i < 50; i++) {
@@ -30,7 +33,7 @@ void build_scene() {
     clear_sprites(sprites, sprite_list_size);
     for (int i = 0; i < sprite_list_size; i++) {
         const double distance = 3.0 + (i % 10) * 1.8;
-        const double turn = -0.36 + 0.72 * (i / 49.0);
+        const double turn = view_angle - 0.36 + 0.72 * (i / 49.0);  // all within the view
         make_sprite(sprites, vector(distance * std::cos(turn), distance * std::sin(turn), 0.1 * (i % 5)),
                     17 + i % 9, 0.5 + 0.1 * (i % 4), sprite_list_size);
     }
@@ -48,7 +51,7 @@ bool every_column_hits(DATAFILE* data) {
     const int saved = skyboxtype;
     skyboxtype = 6;
     clear_to_color(b, 7);
-    draw_map(b, grid, eye, 0, data, sprites);
+    draw_map(b, grid, eye, view_angle, data, sprites);
     skyboxtype = saved;
     bool all = true;
     for (int c = 0; c < 160; c++) all = all && count_colour(b, 4 * c, 0, 4 * c, 479, 7) < 480;
@@ -80,9 +83,10 @@ void BM_DrawMapWorst(benchmark::State& state) {
     skyboxtype = static_cast<int>(state.range(0));
     BITMAP* target = make_bitmap();
     for (auto _ : state) {
-        draw_map(target, grid, eye, 0.3, data, sprites);
+        draw_map(target, grid, eye, view_angle, data, sprites);
         benchmark::ClobberMemory();
     }
+    save_for_review(target, "render_benchmark_style" + std::to_string(skyboxtype));
     destroy_bitmap(target);
 }
 BENCHMARK(BM_DrawMapWorst)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
