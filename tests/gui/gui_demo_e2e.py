@@ -2,6 +2,8 @@
 and Tab: each control's effect is checked on screenshots and, at the end,
 in the summary the demo prints of what its controls hold."""
 
+import time
+
 import kzx7e2e
 from kzx7e2e import check
 
@@ -16,6 +18,13 @@ SLIDER = (75, 165)           # 150 wide, values 0..100 over 125 px
 FIELD = (150, 217)
 BAR_DOWN = (317, 202)
 LIST_BOX = (290, 185, 465, 285)
+
+
+def click_apart(s, x, y):
+    """A click followed by a pause, so that two clicks on one spot stay two
+    presses even when a frame of the busy program takes long."""
+    s.click(x, y)
+    time.sleep(0.3)
 
 
 def summary(stderr):
@@ -71,8 +80,8 @@ def main():
         check(typed.count(blue, 80, 213, 200, 220) > 30, "typed letters in the field")
 
         # The scroll bar: two steps down, then a drag on its track.
-        s.click(*BAR_DOWN)
-        s.click(*BAR_DOWN)
+        click_apart(s, *BAR_DOWN)
+        click_apart(s, *BAR_DOWN)
         s.drag([(317, 120), (317, 135), (317, 150)])
 
         # A press on the window behind brings it to the front.
@@ -99,8 +108,8 @@ def main():
         s.click(540, 239)
 
         # The stamp window comes forward on the first press, counts the second.
-        s.click(450, 80)
-        s.click(450, 80)
+        click_apart(s, 450, 80)
+        click_apart(s, 450, 80)
         s.move(600, 470)
         stamped = s.shot("gui_demo_08_stamp_in_front")
         check(stamped.rgb(400, 60) == blue, "the stamp pad changed colour")
@@ -124,7 +133,7 @@ def main():
         check(closed.rgb(400, 60) != blue, "the stamp window is gone")
 
         # Controls to the front, then dragged by its title bar by (50, 50).
-        s.click(100, 40)
+        click_apart(s, 100, 40)
         s.drag([(100, 40), (120, 60), (150, 90)])
         s.move(600, 470)
         s.shot("gui_demo_11_controls_dragged")
