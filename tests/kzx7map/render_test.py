@@ -104,7 +104,8 @@ for name, want in hashes.items():
 for name in ("textures", "off_grid", "warp_points", "navs", "flat_colour", "numbers"):
     t.write_fixture(name, folder)
     for words in (["--top", "--scale", "5"], ["--eye", "1,1", "--angle", "0.5", "--style", "2"],
-                  ["--eye", "-30,20,1", "--angle", "-3"]):
+                  ["--eye", "-30,20,1", "--angle", "-3"], ["--eye", "1e300,-1e300,1e300", "--angle", "1e300"],
+                  ["--eye", "25,25,-50", "--angle", "0.1", "--style", "-7"], ["--eye", "5,5", "--style", "99"]):
         code, _, err = t.run(args, "render", name + ".map", name + ".png", *words, *TEX, cwd=folder)
         t.check(code == 0 and err == "", "render %s %s: %d %r" % (name, words, code, err))
 t.finish("kzx7map render")
