@@ -76,7 +76,7 @@ int main() {
     if (!first.ok) {
         const std::string why = first.describe(viewer->level_path);
         std::fprintf(stderr, "kzx7view: no level shown: %s\n", why.c_str());
-        makemess(("No level: " + why).c_str(), 6.0);
+        makemess("No level read from kzx7.map; R tries again", 6.0);
     }
 
     install_rere();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int text_colour = Cblack;
 // The list's chosen row is drawn black on this colour, the others in it.
-constexpr int list_colour = 6;
+constexpr int list_colour = 8;
 constexpr int slider_left = 95;
 constexpr int slider_width = 150;
 constexpr int swatch_left = slider_left + slider_width + 10;

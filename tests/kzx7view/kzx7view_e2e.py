@@ -1,0 +1,198 @@
+"""The viewer on a real X server with a level made in the real editor:
+walls painted and objects placed with real clicks and keys, saved with F2;
+then kzx7view walks, shows shooters' projectiles, changes the sky style and
+colour through its settings window with real clicks, and reads the level
+file again after it changed. The viewer must never write the file."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+import kzx7e2e
+from kzx7e2e import check
+
+args = kzx7e2e.parse_args()
+pal = kzx7e2e.Palette(args.out)
+WHITE, BLACK = pal.rgb(255), (0, 0, 0)
+work = tempfile.mkdtemp(prefix="kzx7view-e2e-")
+
+
+def cell_centre(cx, cy):
+    """Where the editor, centred on cell (25, 25), draws the middle of a cell."""
+    return 320 + 50 * (cx - 25) + 25, 240 + 50 * (cy - 25) + 25
+
+
+def hold_n(s, key, n):
+    for _ in range(n):
+        s.hold_key(key)
+
+
+# --- the level, made in the editor ----------------------------------------
+# A corridor along +x between wall rows 23 and 28, closed at x = 19 behind
+# a Warp In at (21, 26); the editor's preset walls stand at x = 28. Two
+# Shooters and a flag in the corridor.
+with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
+    s.start()
+    hold_n(s, "Insert", 2)                       # texture 2, height 10
+    s.drag([cell_centre(x, 23) for x in range(20, 28)])
+    hold_n(s, "Insert", 3)                       # texture 5 ...
+    s.hold_key("Home")                           # ... height 20
+    s.drag([cell_centre(x, 28) for x in range(20, 28)])
+    s.drag([cell_centre(19, y) for y in range(23, 29)])
+    s.move(600, 20)
+    s.shot("kzx7view_editor_walls")
+
+    s.hold_key("2")                              # Object mode
+    s.hold_keys(["Shift_R", "Insert"])           # texture 15
+    hold_n(s, "Insert", 2)                       # 17: the Warp In picture
+    s.hold_key("comma")                          # kind 1, Warp In
+    s.click(*cell_centre(21, 26))
+    s.hold_key("Insert")                         # 18: the Shooter picture
+    s.hold_key("comma")                          # kind 2, Shooter
+    s.hold_key("Prior")                          # amount 1: Paper Plane Launcher
+    s.click(*cell_centre(25, 26))
+    hold_n(s, "Prior", 3)                        # amount 4: Cheese Gun
+    s.click(*cell_centre(24, 24))
+    hold_n(s, "Insert", 5)                       # 23: the red flag picture
+    hold_n(s, "comma", 5)                        # kind 7, Red Flag
+    s.click(*cell_centre(27, 27))
+    s.move(600, 20)
+    s.shot("kzx7view_editor_objects")
+    s.hold_key("F2")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with status 0")
+
+level_path = os.path.join(work, "kzx7.map")
+check(os.path.exists(level_path), "the editor saved kzx7.map")
+with open(level_path) as f:
+    lines = f.read().split("\n")
+check(lines[2 + 50 * 20 + 23] == "10,258", "row 23 painted with texture 2: %r" % lines[2 + 50 * 20 + 23])
+count = int(lines[2502])
+check(count == 4, "four objects saved, got %d" % count)
+objects = [l.split(",") for l in lines[2503:2503 + count]]
+check([o[11] for o in objects] == ["1", "2", "2", "7"], "kinds Warp In, Shooter, Shooter, Red Flag")
+
+
+def top_of_wall(img, x, sky):
+    """The first row below the HUD in column x whose colour is not the sky."""
+    for y in range(32, 240):
+        if img.rgb(x, y) != sky:
+            return y
+    return 240
+
+
+def most_common(img, x0, y0, x1, y1):
+    counts = {}
+    for y in range(y0, y1 + 1, 2):
+        for x in range(x0, x1 + 1, 2):
+            c = img.rgb(x, y)
+            counts[c] = counts.get(c, 0) + 1
+    return max(counts, key=counts.get)
+
+
+# --- the viewer -------------------------------------------------------------
+with open(level_path, "rb") as f:
+    saved_by_editor = f.read()
+with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=work) as s:
+    s.start()
+    s.move(639, 479)
+    start = s.shot("kzx7view_start", settle=1.0)
+    sky = pal.rgb(10)
+    check(most_common(start, 0, 40, 639, 150) == sky, "the level's sky colour 10 fills the upper half")
+    check(start.count(WHITE, 0, 466, 639, 479) > 300, "the key help line at the bottom")
+    check(start.count(WHITE, 0, 0, 100, 16) > 20, "the frame counter at the top left")
+    # Looking along +x from (21, 26): the first Shooter stands 4 cells
+    # ahead, in the middle of the view, in front of the preset wall at x 28.
+    check(start.rgb(320, 290) not in (sky, BLACK), "the Shooter's sprite stands at the centre")
+
+    # Projectiles: the view keeps changing while the level's Shooters fire.
+    frames = [s.shot("kzx7view_shots_%d" % i, settle=0.35) for i in range(6)]
+    changed = any(any(a.rgb(x, y) != b.rgb(x, y) for x in range(0, 640, 4) for y in range(150, 300, 4))
+                  for a, b in zip(frames, frames[1:]))
+    check(changed, "projectiles move through the view")
+
+    # Walk: the wall ahead grows.
+    before = top_of_wall(start, 200, sky)
+    s.hold_key("Up", hold=0.6)
+    walked = s.shot("kzx7view_walked")
+    after = top_of_wall(walked, 200, sky)
+    check(after < before - 5, "walking forward brings the wall nearer (top row %d -> %d)" % (before, after))
+    # Walking into the preset wall stops there: the eye never enters it.
+    s.hold_key("Up", hold=3.0)
+    blocked = s.shot("kzx7view_at_wall")
+    check(most_common(blocked, 100, 100, 540, 380) not in (sky, BLACK), "the wall fills the view, not the void")
+    s.hold_key("Down", hold=1.2)
+    s.hold_key("Left", hold=0.25)
+    turned = s.shot("kzx7view_turned")
+    check(top_of_wall(turned, 100, sky) < top_of_wall(blocked, 100, sky) - 5 or
+          turned.rgb(100, 300) != blocked.rgb(100, 300), "turning left changes the view")
+
+    # The settings window, with real clicks.
+    s.hold_key("s")
+    s.move(200, 400)
+    opened = s.shot("kzx7view_settings")
+    skin = kzx7e2e.Image(os.path.join(args.out, "skin.bmp"))
+    paper = skin.rgb(212, 87)  # the window's interior cell
+    check(opened.count(paper, 300, 70, 624, 344) > 20000, "the settings window is open at (300, 70)")
+    stars_before = opened.count(WHITE, 0, 32, 290, 120)
+    s.click(450, 114 + 2 * 8 + 4)                # style list, row 2: "2 Stars above"
+    s.move(200, 400)
+    starry = s.shot("kzx7view_style2")
+    stars_after = starry.count(WHITE, 0, 32, 290, 120)
+    check(stars_after > stars_before, "style 2 draws stars (%d -> %d white pixels)" % (stars_before, stars_after))
+    s.click(535, 197)                            # sky slider near its right end: colour 255
+    s.move(200, 400)
+    white_sky = s.shot("kzx7view_sky_255")
+    check(most_common(white_sky, 0, 40, 290, 150) == pal.rgb(255), "the sky is colour 255 at once")
+    s.click(612, 82)                             # the close box
+    s.move(639, 479)
+    closed = s.shot("kzx7view_settings_closed")
+    check(closed.count(paper, 300, 70, 624, 344) < 2000, "the close box closes the window")
+    with open(level_path, "rb") as f:
+        check(f.read() == saved_by_editor, "the window's changes are not written to the level file")
+
+    # The designer saves a changed level: a green ground, stars, a new wall
+    # in the corridor. R reads it again.
+    lines[1] = "10,20,16,2,5,2"
+    lines[2 + 50 * 23 + 24] = "10,257"
+    changed_text = "\n".join(lines)
+    with open(level_path, "w") as f:
+        f.write(changed_text)
+    s.hold_key("r")
+    reloaded = s.shot("kzx7view_reloaded", settle=0.2)
+    check(reloaded.count(WHITE, 200, 50, 440, 57) > 30, "the message line says the level was reloaded")
+    check(most_common(reloaded, 0, 40, 639, 120) == sky, "the file's sky colour is back")
+    check(most_common(reloaded, 0, 400, 639, 460) == pal.rgb(20), "the ground is the file's new colour 20")
+    time.sleep(2.5)
+    later = s.shot("kzx7view_message_gone")
+    check(later.count(WHITE, 200, 50, 440, 57) < reloaded.count(WHITE, 200, 50, 440, 57),
+          "the message times out")
+
+    # Back down the corridor, the sun just in view, the Shooters firing.
+    s.hold_key("Right", hold=0.4)
+    for i in range(4):
+        s.shot("kzx7view_corridor_%d" % i, settle=0.4)
+
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "Esc ends the viewer with status 0")
+    check(s.stderr() == "", "nothing on stderr: %r" % s.stderr())
+
+with open(level_path) as f:
+    check(f.read() == changed_text, "the viewer never writes the level file")
+
+# Without a level file the viewer still opens, says so, and Esc leaves.
+empty = tempfile.mkdtemp(prefix="kzx7view-nolevel-")
+with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=empty) as s:
+    s.start()
+    shot = s.shot("kzx7view_no_level")
+    check(shot.count(WHITE, 0, 466, 639, 479) > 300, "the viewer runs without a level")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "Esc ends it")
+    check("kzx7.map" in s.stderr(), "stderr names the missing file: %r" % s.stderr())
+    check(not os.path.exists(os.path.join(empty, "kzx7.map")), "and does not create one")
+
+shutil.rmtree(work, ignore_errors=True)
+shutil.rmtree(empty, ignore_errors=True)
+print("kzx7view end-to-end: all checks passed")
