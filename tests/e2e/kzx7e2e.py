@@ -32,7 +32,7 @@ import sys
 import tempfile
 import time
 
-HOLD = 0.1  # seconds a key or button stays down: the loop is unpaced
+HOLD = 0.15  # seconds a key or button stays down: the loop is unpaced
 
 
 def parse_args():

@@ -10,6 +10,9 @@
 namespace artwork {
 
 // Deterministic generator (xorshift), independent of the C library's rand.
+// Draw each number in its own statement: the order in which a call's
+// arguments are evaluated is unspecified, and pictures must not depend on
+// the compiler.
 class noise {
 public:
     explicit noise(uint32_t seed) : s_(seed * 2654435761u + 1u) {}

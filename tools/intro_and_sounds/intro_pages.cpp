@@ -18,8 +18,11 @@ namespace {
 void paper_sheet(BITMAP* p, noise& rnd) {
     clear_to_color(p, cardboards.at(0.25));
     rectfill(p, 20, 16, page_w - 21, page_h - 24, papers.at(0.95));
-    for (int i = 0; i < 2500; i++)
-        putpixel(p, 20 + rnd.below(page_w - 40), 16 + rnd.below(page_h - 40), papers.at(0.8 + 0.1 * rnd.unit()));
+    for (int i = 0; i < 2500; i++) {
+        int x = 20 + rnd.below(page_w - 40);  // one draw per statement: argument order is unspecified
+        int y = 16 + rnd.below(page_h - 40);
+        putpixel(p, x, y, papers.at(0.8 + 0.1 * rnd.unit()));
+    }
     for (int y = 60; y < page_h - 30; y += 24) hline(p, 21, y, page_w - 22, sky_blues.at(0.75));
     vline(p, 70, 17, page_h - 25, Cred);
     for (int x = 20; x < page_w - 20; x += 6) {

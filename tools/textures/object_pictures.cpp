@@ -72,7 +72,9 @@ void ball(BITMAP* b, noise& r) {
     circlefill(b, 50, 50, 38, papers.at(0.9));
     for (int i = 0; i < 12; i++) {
         int x = 50 + r.below(50) - 25, y = 50 + r.below(50) - 25;
-        line(b, x, y, x + r.below(20) - 10, y + r.below(20) - 10, papers.at(0.5));
+        int dx = r.below(20) - 10;
+        int dy = r.below(20) - 10;
+        line(b, x, y, x + dx, y + dy, papers.at(0.5));
     }
     circle(b, 50, 50, 38, papers.at(0.4));
 }
@@ -184,7 +186,11 @@ void portrait(BITMAP* b, int c, noise& r) {
             rectfill(b, 28, 20, 72, 95, Cwhite);
             ellipsefill(b, 50, 20, 22, 7, greys.at(0.8));
             ellipsefill(b, 50, 20, 7, 3, cardboards.at(0.4));
-            for (int i = 0; i < 5; i++) putpixel(b, 30 + r.below(40), 30 + r.below(60), cardboards.at(0.6));
+            for (int i = 0; i < 5; i++) {
+                int x = 30 + r.below(40);
+                int y = 30 + r.below(60);
+                putpixel(b, x, y, cardboards.at(0.6));
+            }
             break;
         case 4:  // paper plane
             triangle(b, 10, 60, 90, 30, 50, 95, papers.at(0.95));
@@ -230,7 +236,13 @@ bool draw_special(BITMAP* b, int k, noise& rnd) {
         case 57: paper_star(b); return true;
         case 58: electric_ball(b, rnd); return true;
         case 59: blob(b, 18, cheeses.at(0.85), cheeses.at(0.3)); return true;
-        case 60: for (int i = 0; i < 6; i++) circlefill(b, 20 + rnd.below(60), 20 + rnd.below(60), 7, cheeses.at(0.7)); return true;
+        case 60:  // cheese flak
+            for (int i = 0; i < 6; i++) {
+                int x = 20 + rnd.below(60);
+                int y = 20 + rnd.below(60);
+                circlefill(b, x, y, 7, cheeses.at(0.7));
+            }
+            return true;
         case 61: rocket(b); return true;
         case 62: circlefill(b, 50, 50, 6, greys.at(0.3)); return true;  // a spit ball
         case 63: flame(b); return true;

@@ -40,7 +40,11 @@ void cardboard(BITMAP* b, int k, noise& r) {
         double s = 0.55 + 0.25 * std::sin(x * 0.9);
         vline(b, x, 0, 99, cardboards.at(s));
     }
-    for (int i = 0; i < 40; i++) putpixel(b, r.below(100), r.below(100), cardboards.at(0.2));
+    for (int i = 0; i < 40; i++) {
+        int x = r.below(100);
+        int y = r.below(100);
+        putpixel(b, x, y, cardboards.at(0.2));
+    }
     rectfill(b, 0, 40, 99, 56, oranges.at(0.85));  // a strip of packing tape
     hline(b, 0, 40, 99, oranges.at(0.6));
     hline(b, 0, 56, 99, oranges.at(0.6));
@@ -131,7 +135,9 @@ void confetti(BITMAP* b, int k, noise& r) {
     const ramp colours[] = {reds, cheeses, greens, sky_blues, pinks, violets};
     for (int i = 0; i < 70; i++) {
         int x = r.below(100), y = r.below(100);
-        rectfill(b, x, y, x + 2 + r.below(3), y + 1 + r.below(3), colours[r.below(6)].at(0.75));
+        int w = 2 + r.below(3);
+        int h = 1 + r.below(3);
+        rectfill(b, x, y, x + w, y + h, colours[r.below(6)].at(0.75));
     }
 }
 
@@ -180,7 +186,11 @@ void origami(BITMAP* b, int k, noise&) {
 
 void parchment(BITMAP* b, int k, noise& r) {
     clear_to_color(b, papers.at(0.75));
-    for (int i = 0; i < 300; i++) putpixel(b, r.below(100), r.below(100), papers.at(0.5 + 0.2 * r.unit()));
+    for (int i = 0; i < 300; i++) {
+        int x = r.below(100);
+        int y = r.below(100);
+        putpixel(b, x, y, papers.at(0.5 + 0.2 * r.unit()));
+    }
     for (int y = 15; y < 90; y += 12) {
         int x = 10;
         while (x < 88) {
