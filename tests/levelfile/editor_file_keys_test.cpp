@@ -105,6 +105,22 @@ TEST_F(FileKeys, WarpPointSavedBeforeItsEndWasClickedKeepsTheAmount) {
     EXPECT_NE(text.find("\n1\n10,12,0,0,0,0,1,0,-1,3,0,9\n0\n"), std::string::npos);
 }
 
+TEST_F(FileKeys, HeldKeysActInEveryFrame) {
+    press(KEY_F2);
+    frame();
+    s->lvl.grid[1][2] = {300, 50};
+    frame();
+    release(KEY_F2);
+    EXPECT_NE(file_bytes(level_file_name).find("\n50,300\n"), std::string::npos);
+
+    press(KEY_F3);
+    frame();
+    s->lvl.grid[1][2] = {0, 0};
+    frame();
+    release(KEY_F3);
+    EXPECT_EQ(s->lvl.grid[1][2].code, 300);
+}
+
 TEST_F(FileKeys, EscAndF2InOneFrameSaveBeforeLeaving) {
     press(KEY_F2);
     press(KEY_ESC);
