@@ -64,13 +64,13 @@ struct scene {
 };
 
 const scene scenes[] = {
-    {"style0_sun_textured", 0, 16, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0xbcb018413ea19528ull},
-    {"style1_flat_walls", 1, 16, 10, 0, false, true, vector(4.3, 9.2, 0), 0.3, 0x2f8312a18a23ba04ull},
-    {"style2_stars_moon", 2, 26, 0, Cgrey, true, true, vector(4.3, 9.2, 0), 0.3, 0xd459d372e386793full},
+    {"style0_sun_textured", 0, 16, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0xe9d2ce54658c98f0ull},
+    {"style1_flat_walls", 1, 16, 10, 0, false, true, vector(4.3, 9.2, 0), 0.3, 0x5447416e33302a4ull},
+    {"style2_stars_moon", 2, 26, 0, Cgrey, true, true, vector(4.3, 9.2, 0), 0.3, 0x8ede87ab1a015d07ull},
     {"style3_masked_sun", 3, 16, 10, Cbrown, true, true, vector(6.0, 8.0, 0.3), 0.45, 0x6c648251aa4a231eull},
     {"style4_stars", 4, 26, 0, Cgrey, true, true, vector(6.0, 8.0, 0), 0.45, 0x60ae09a36c7d2704ull},
-    {"style5_backdrop", 5, 26, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0x7ac63ff81160ed83ull},
-    {"style6_no_sky", 6, 16, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0x9d3eb046b981472ull},
+    {"style5_backdrop", 5, 26, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0xa459da5f90640abbull},
+    {"style6_no_sky", 6, 16, 10, Cbrown, true, true, vector(4.3, 9.2, 0), 0.3, 0x6011fbe4f3cddc42ull},
     {"style1_close_to_a_corner", 1, 16, 10, Cbrown, true, true, vector(13.2, 9.1, -0.4), 0.2, 0xcfe24a1d6ace93cfull},
 };
 
