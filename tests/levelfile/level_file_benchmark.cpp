@@ -96,9 +96,14 @@ BENCHMARK(BM_LoadFullLevel);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                per_iteration_[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // With repetitions the median stands for the benchmark.
+        for (const Run& r : runs) {
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                per_iteration_[name] = r.GetAdjustedRealTime(), has_median_[name] = true;
+            else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !has_median_[name])
+                per_iteration_[name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
@@ -114,6 +119,7 @@ private:
             std::printf("ratio %s: %.2f\n", what, per_iteration_[a] / per_iteration_[b]);
     }
     std::map<std::string, double> per_iteration_;
+    std::map<std::string, bool> has_median_;
 };
 
 }  // namespace
