@@ -12,6 +12,7 @@ import time
 
 import kzx7e2e
 from kzx7e2e import check
+from level_files import box_walls, object_line, write_level
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
@@ -193,6 +194,44 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
     check("kzx7.map" in s.stderr(), "stderr names the missing file: %r" % s.stderr())
     check(not os.path.exists(os.path.join(empty, "kzx7.map")), "and does not create one")
 
+# A night courtyard written straight to the file: stars and the moon over a
+# dark sky, walls of several textures, pillars, Shooters, flags and a ball.
+show = tempfile.mkdtemp(prefix="kzx7view-show-")
+walls = box_walls(12, 18, 32, 32, 20, 256 + 46)
+for y in range(18, 33):
+    walls[(32, y)] = (20, 256 + 12)
+for x in range(12, 33):
+    walls[(x, 32)] = (20, 256 + 31)
+walls[(24, 23)] = (20, 256 + 7)
+walls[(25, 28)] = (30, 256 + 1)
+# Seen from the Warp In at (16, 25) looking a little right of +x.
+things = [
+    object_line(16, 25, 17, 1, z=2),
+    object_line(20, 25, 18, 2, amount=1),
+    object_line(23, 27, 18, 2, amount=4),
+    object_line(27, 24, 18, 2, amount=3),
+    object_line(29, 26, 23, 7),
+    object_line(29, 23, 24, 8),
+    object_line(19, 26, 22, 6),
+    object_line(22, 24, 21, 5),
+]
+write_level(os.path.join(show, "kzx7.map"), "Courtyard", top=2, bottom=17, moon_sun=26, sky=2,
+            walls=walls, objects=things)
+with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=show) as s:
+    s.start()
+    s.move(639, 479)
+    time.sleep(1.2)  # the frame counter's first measured second: true frame times from here
+    s.hold_key("Right", hold=0.05)
+    night = None
+    for i in range(8):
+        night = s.shot("kzx7view_showcase_%d" % i, settle=0.25)
+    check(most_common(night, 0, 32, 639, 60) == pal.rgb(2), "the level's dark sky")
+    check(night.count(WHITE, 0, 32, 639, 120) > 5, "stars above")
+    check(most_common(night, 0, 420, 639, 460) == pal.rgb(17), "the level's ground colour")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "Esc ends the viewer")
+
+shutil.rmtree(show, ignore_errors=True)
 shutil.rmtree(work, ignore_errors=True)
 shutil.rmtree(empty, ignore_errors=True)
 print("kzx7view end-to-end: all checks passed")
