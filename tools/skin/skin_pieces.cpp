@@ -28,7 +28,12 @@ void vline_in(BITMAP* b, int cx, int cy, int x, int y0, int y1, int c) { vline(b
 // A few paper fibres, the same for every build.
 void fibres(BITMAP* b, int cx, int cy, int colour, unsigned seed) {
     noise rnd(seed + static_cast<unsigned>(cx * 131 + cy * 7));
-    for (int i = 0; i < 6; i++) putpixel(b, cx + 3 + rnd.below(19), cy + 3 + rnd.below(19), colour);
+    // One draw per statement, so the order of draws is the same with every compiler.
+    for (int i = 0; i < 6; i++) {
+        const int x = cx + 3 + rnd.below(19);
+        const int y = cy + 3 + rnd.below(19);
+        putpixel(b, x, y, colour);
+    }
 }
 
 }  // namespace
@@ -59,7 +64,11 @@ void window_piece(BITMAP* b, int cx, int cy, int sides) {
         // The title bar: a strip of tape across the top row of cells.
         rectfill(b, cx, cy, cx + cell - 1, cy + cell - 1, tape());
         noise rnd(77 + static_cast<unsigned>(cx));
-        for (int i = 0; i < 10; i++) putpixel(b, cx + rnd.below(cell), cy + 2 + rnd.below(21), cheeses.at(0.75));
+        for (int i = 0; i < 10; i++) {
+            const int x = cx + rnd.below(cell);
+            const int y = cy + 2 + rnd.below(21);
+            putpixel(b, x, y, cheeses.at(0.75));
+        }
         hline_in(b, cx, cy, 0, cell - 1, 0, ink());
         hline_in(b, cx, cy, 0, cell - 1, cell - 1, tape_dark());
         hline_in(b, cx, cy, 0, cell - 1, cell - 2, cheeses.at(0.35));
