@@ -98,13 +98,6 @@ class Palette:
         return self.colours[index]
 
 
-def _free_display():
-    for n in range(90, 190):
-        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-            return n
-    raise RuntimeError("no free X display number")
-
-
 class Session:
     def __init__(self, args, program, files=("textures.dat",), workdir=None, env=None):
         self.args = args
@@ -121,10 +114,20 @@ class Session:
     def __enter__(self):
         for name in self.files:
             shutil.copy(os.path.join(self.args.out, name), self.workdir)
-        self.display = ":%d" % _free_display()
-        self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+        # Xvfb picks a free display itself and writes its number to a pipe,
+        # so sessions started side by side never race for one.
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
+                                      "-nolisten", "tcp"], pass_fds=(write_end,),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.__exit__(None, None, None)
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
         deadline = time.time() + 15
         while time.time() < deadline:
             if _run(["xdpyinfo"], self.env, check=False).returncode == 0:
