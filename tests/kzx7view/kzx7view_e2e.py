@@ -171,11 +171,6 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
     check(later.count(WHITE, 200, 50, 440, 57) < reloaded.count(WHITE, 200, 50, 440, 57),
           "the message times out")
 
-    # Back down the corridor, the sun just in view, the Shooters firing.
-    s.hold_key("Right", hold=0.4)
-    for i in range(4):
-        s.shot("kzx7view_corridor_%d" % i, settle=0.4)
-
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "Esc ends the viewer with status 0")
     check(s.stderr() == "", "nothing on stderr: %r" % s.stderr())
