@@ -17,6 +17,12 @@ void draw_common_overlay(BITMAP* target) {
     circle(target, mouse_x, mouse_y, 20, Cwhite);
 }
 
+// The notice of a failed save or load, while it lasts.
+static void draw_notice(const editor_state& s, BITMAP* target) {
+    if (s.notice.empty() || std::chrono::steady_clock::now() >= s.notice_until) return;
+    text_at(target, s.notice.c_str(), 10, 466, Cyellow);
+}
+
 void handle_scroll_keys(editor_state& s) {
     if (s.scroll_latch) {
         if (key[KEY_UP]) s.view_center.y -= 1;
@@ -79,6 +85,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (s.edit_mode == mode_nav) draw_nav_status(s, back);
     // 7: the overlay every mode shows.
     draw_common_overlay(back);
+    draw_notice(s, back);
     // 8: show the frame.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
     clear_to_color(back, 0);

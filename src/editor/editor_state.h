@@ -2,6 +2,9 @@
 // the combatants it shows, and the editing state shared by all modes.
 #pragma once
 
+#include <chrono>
+#include <string>
+
 #include "model/level.h"
 #include "model/swarden.h"
 #include "model/vector.h"
@@ -30,6 +33,11 @@ struct editor_state {
     bool sel12_latch = true;
     bool sel34_latch = true;
     bool mouse_latch = true;
+
+    // A short line at the bottom of the screen after a failed save or load,
+    // for a few seconds, so the failure is seen without a terminal.
+    std::string notice;
+    std::chrono::steady_clock::time_point notice_until{};
 
     // The start-up level: an empty grid with the four preset wall cells.
     explicit editor_state(DATAFILE* textures);

@@ -21,6 +21,11 @@ void report_failure(const std::string& line) {
     std::fflush(stderr);
 }
 
+void show_notice(editor_state& s, const std::string& text) {
+    s.notice = text;
+    s.notice_until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+}
+
 }  // namespace
 
 bool save_editor_level(editor_state& s, const std::string& path) {
@@ -28,6 +33,7 @@ bool save_editor_level(editor_state& s, const std::string& path) {
     if (!r.ok) {
         report_failure("save failed, the level is still in memory and \"" + path + "\" was not changed: " +
                        r.message);
+        show_notice(s, "Save failed: \"" + path + "\" was not changed");
         return false;
     }
     last_reported.clear();
@@ -39,6 +45,7 @@ bool load_editor_level(editor_state& s, const std::string& path) {
     const load_report r = load_level_file(path, s.lvl, settings);
     if (!r.ok) {
         report_failure("load failed, the level was not changed: " + r.describe(path));
+        show_notice(s, "Load failed: the level was not changed");
         return false;
     }
     // The view, the mode and the selection stay; only the level and the

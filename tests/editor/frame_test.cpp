@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_frame.h"
+#include "editor/level_io.h"
 #include "editor/mouse_cell.h"
 #include "editor_fixture.h"
 
@@ -119,6 +120,21 @@ TEST_F(EditorTest, PresetCellsShowInColumn28) {
     EXPECT_LT(count_colour(shown, 470, 250, 519, 289, 0), 50 * 40);
     EXPECT_LT(count_colour(shown, 470, 390, 519, 439, 0), 50 * 50);
     EXPECT_EQ(count_colour(shown, 470, 340, 519, 389, 0), 50 * 50);  // [28][27] is empty
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorTest, FailedLoadIsNoticedOnScreen) {
+    frame();
+    EXPECT_EQ(count_colour(shown, 0, 460, 639, 479, Cyellow), 0);
+    level before = s->lvl;
+    EXPECT_FALSE(load_editor_level(*s, "no-such-folder/kzx7.map"));
+    frame();
+    EXPECT_GT(count_colour(shown, 10, 466, 400, 473, Cyellow), 50);
+    EXPECT_EQ(s->lvl.object_count, before.object_count);
+    EXPECT_EQ(s->lvl.grid[28][25].code, before.grid[28][25].code);
 }
 
 }  // namespace
