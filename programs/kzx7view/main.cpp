@@ -16,12 +16,12 @@
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/datafile_items.h"
+#include "model/game_screen.h"
 #include "model/star_field.h"
 #include "model/text_output.h"
 
 namespace {
 
-const char* const texture_file = "textures.dat";
 const char* const skin_file = "skin.bmp";
 constexpr int frames_per_second = 60;
 
@@ -31,39 +31,17 @@ std::atomic<int> frame_ticks{0};
 void frame_tick() { frame_ticks.fetch_add(1); }
 END_OF_FUNCTION(frame_tick)
 
-int fail(const char* message) {
-    allegro_exit();
-    std::fprintf(stderr, "kzx7view: %s\n", message);
-    return 1;
-}
+int fail(const char* message) { return fail_game_screen("kzx7view", message); }
 
 }  // namespace
 
 int main() {
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    if (allegro_init() != 0) {
-        std::fprintf(stderr, "kzx7view: cannot start Allegro: %s\n", allegro_error);
-        return 1;
-    }
-    install_keyboard();
-    install_mouse();
-    install_timer();
-    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
-        char message[300];
-        std::snprintf(message, sizeof message, "cannot set the %d x %d graphics mode: %s", screen_x, screen_y,
-                      allegro_error);
-        return fail(message);
-    }
-    BITMAP* back_buffer = create_bitmap(screen_x, screen_y);
-    if (!back_buffer) return fail("cannot create the back buffer");
-    clear_to_color(back_buffer, 0);
-
-    if (!exists(texture_file)) return fail("\"textures.dat\" is missing from the working directory");
-    DATAFILE* textures = load_datafile(texture_file);
-    if (!textures) return fail("\"textures.dat\" cannot be loaded as an Allegro datafile");
-    if (!datafile_palette(textures)) return fail("\"textures.dat\" has no palette at item 11");
-    set_palette(datafile_palette(textures));
+    game_screen game;
+    if (!open_game_screen("kzx7view", game)) return 1;
+    BITMAP* back_buffer = game.back_buffer;
+    DATAFILE* textures = game.textures;
     if (!exists(skin_file)) return fail("\"skin.bmp\" is missing from the working directory");
     BITMAP* skin = load_bitmap(skin_file, nullptr);
     if (!skin) return fail("\"skin.bmp\" cannot be loaded as a picture");

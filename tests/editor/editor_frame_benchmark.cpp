@@ -6,21 +6,12 @@
 #include <memory>
 
 #include "editor/editor_frame.h"
+#include "baseline_benchmark.h"
 #include "headless.h"
 #include "model/text_output.h"
 
 namespace {
 
-void BM_BareClearAndBlit(benchmark::State& state) {
-    BITMAP* back = make_bitmap();
-    BITMAP* screen_stand_in = make_bitmap();
-    for (auto _ : state) {
-        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
-        clear_to_color(back, 0);
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(screen_stand_in);
-}
 BENCHMARK(BM_BareClearAndBlit);
 
 void BM_WorstEditorFrame(benchmark::State& state) {

@@ -7,22 +7,12 @@
 #include <memory>
 
 #include "eye_picture.h"
+#include "baseline_benchmark.h"
 #include "headless.h"
 #include "top_picture.h"
 
 namespace {
 
-void BM_BareClearAndBlit(benchmark::State& state) {
-    start_headless_allegro();
-    BITMAP* back = make_bitmap();
-    BITMAP* screen_stand_in = make_bitmap();
-    for (auto _ : state) {
-        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
-        clear_to_color(back, 0);
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(screen_stand_in);
-}
 BENCHMARK(BM_BareClearAndBlit);
 
 std::unique_ptr<level> full_level() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "baseline_benchmark.h"
 #include "headless.h"
 #include "kzx7view/viewer_frame.h"
 #include "kzx7view/viewer_objects.h"
@@ -13,16 +14,6 @@
 
 namespace {
 
-void BM_BareClearAndBlit(benchmark::State& state) {
-    BITMAP* back = make_bitmap();
-    BITMAP* screen_stand_in = make_bitmap();
-    for (auto _ : state) {
-        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
-        clear_to_color(back, 0);
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(screen_stand_in);
-}
 BENCHMARK(BM_BareClearAndBlit);
 
 void run_frames(benchmark::State& state, bool busy) {

@@ -7,21 +7,12 @@
 
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
+#include "baseline_benchmark.h"
 #include "headless.h"
 #include "model/text_output.h"
 
 namespace {
 
-void BM_BareClearAndBlit(benchmark::State& state) {
-    BITMAP* back = make_bitmap();
-    BITMAP* screen_stand_in = make_bitmap();
-    for (auto _ : state) {
-        blit(back, screen_stand_in, 0, 0, 0, 0, 640, 480);
-        clear_to_color(back, 0);
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(screen_stand_in);
-}
 BENCHMARK(BM_BareClearAndBlit);
 
 std::unique_ptr<editor_state> full_level() {

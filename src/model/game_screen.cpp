@@ -1,0 +1,54 @@
+#include "model/game_screen.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "model/datafile_items.h"
+#include "model/world.h"
+
+int fail_game_screen(const char* program, const char* message) {
+    allegro_exit();
+    std::fprintf(stderr, "%s: %s\n", program, message);
+    return 1;
+}
+
+bool open_game_screen(const char* program, game_screen& out) {
+    const char* const texture_file = "textures.dat";
+    if (allegro_init() != 0) {
+        std::fprintf(stderr, "%s: cannot start Allegro: %s\n", program, allegro_error);
+        return false;
+    }
+    install_keyboard();
+    install_mouse();
+    install_timer();
+    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
+        char message[300];
+        std::snprintf(message, sizeof message, "cannot set the %d x %d graphics mode: %s", screen_x, screen_y,
+                      allegro_error);
+        fail_game_screen(program, message);
+        return false;
+    }
+    const char* problem = nullptr;
+    BITMAP* back_buffer = create_bitmap(screen_x, screen_y);
+    DATAFILE* textures = nullptr;
+    if (!back_buffer)
+        problem = "cannot create the back buffer";
+    else if (!exists(texture_file))
+        problem = "\"textures.dat\" is missing from the working directory";
+    else if (!(textures = load_datafile(texture_file)))
+        problem = "\"textures.dat\" cannot be loaded as an Allegro datafile";
+    else if (!datafile_palette(textures))
+        problem = "\"textures.dat\" has no palette at item 11";
+    else if (!texture_picture(textures, 0))
+        problem = "\"textures.dat\" has no RLE sprite at item 13";
+    if (problem) {
+        fail_game_screen(program, problem);
+        return false;
+    }
+    clear_to_color(back_buffer, 0);
+    set_palette(datafile_palette(textures));
+    out.back_buffer = back_buffer;
+    out.textures = textures;
+    return true;
+}
