@@ -108,7 +108,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.hold_key("F3")
     s.move(600, 460)
     after = s.shot("levelfile_truncated_after")
-    check(before.count(BLACK, 0, 0, 639, 479) == after.count(BLACK, 0, 0, 639, 479), "the screen is unchanged")
+    # The level is drawn as before; only the notice line at the bottom is new.
+    check(before.count(BLACK, 0, 0, 639, 459) == after.count(BLACK, 0, 0, 639, 459), "the level on screen is unchanged")
+    check(after.count(pal.rgb(252), 10, 466, 400, 473) > 50, "a yellow notice says the load failed")
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
