@@ -198,7 +198,8 @@ std::vector<level_problem> check_numbers(const level_fields& fields) {
 std::vector<level_problem> load_notes(const load_report& report) {
     problem_list out;
     for (const load_note& n : report.notes) {
-        if (n.message.find("is not a plain number") != std::string::npos) continue;
+        // The checker says itself what such a number reads as.
+        if (n.kind == note_kind::not_plain_number) continue;
         out.warning(n.line, n.message);
     }
     return out.list;

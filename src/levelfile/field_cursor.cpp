@@ -19,9 +19,9 @@ void field_cursor::fail(int line, std::string message) {
 
 bool field_cursor::keeps_notes() const { return notes_.size() < static_cast<size_t>(load_report::max_notes); }
 
-void field_cursor::note(int line, std::string message) {
+void field_cursor::note(int line, std::string message, note_kind kind) {
     if (keeps_notes())
-        notes_.push_back({line, std::move(message)});
+        notes_.push_back({line, std::move(message), kind});
     else
         notes_left_out_++;
 }
@@ -64,11 +64,12 @@ bool field_cursor::take(std::string& out, int limit, field_name name, char expec
         notes_left_out_++;
     else if (f.separator != expected)
         note(line, field_name_text(name) + " ends with " + separator_name(f.separator) + " where " +
-                       separator_name(expected) + " was expected");
+                       separator_name(expected) + " was expected",
+             note_kind::wrong_separator);
     if (numeric && !plain_number(f.text) && !keeps_notes())
         notes_left_out_++;
     else if (numeric && !plain_number(f.text))
-        note(line, field_name_text(name) + " \"" + f.text + "\" is not a plain number");
+        note(line, field_name_text(name) + " \"" + f.text + "\" is not a plain number", note_kind::not_plain_number);
     out = std::move(f.text);
     return true;
 }

@@ -35,7 +35,7 @@ public:
 
     // Records a failure found by the caller (a count out of range).
     void fail(int line, std::string message);
-    void note(int line, std::string message);
+    void note(int line, std::string message, note_kind kind = note_kind::other);
     // False once load_report::max_notes notes are kept (the rest are only
     // counted), so that a badly broken file costs no more than a good one.
     bool keeps_notes() const;

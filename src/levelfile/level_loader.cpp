@@ -59,7 +59,8 @@ bool read_level(field_cursor& in, level& lvl, level_settings& st) {
     if (!in.text_field(name, {"the level name"}, ',')) return false;
     if (name.size() > static_cast<size_t>(level_name_max)) {
         in.note(name_line, "the level name has " + std::to_string(name.size()) + " characters; cut to " +
-                               std::to_string(level_name_max));
+                               std::to_string(level_name_max),
+                note_kind::name_cut);
         name.resize(level_name_max);
     }
     lvl.name = name;

@@ -7,9 +7,19 @@
 #include <string>
 #include <vector>
 
+// What a note is about, so that callers can tell notes apart without
+// reading their wording.
+enum class note_kind {
+    other,
+    name_cut,          // the level name was longer than 39 characters
+    wrong_separator,   // a field ended with "," where "\n" was expected, or the reverse
+    not_plain_number,  // a number field holds characters other than digits, "-" and "."
+};
+
 struct load_note {
     int line;  // 1-based line of the file; 0 when the file could not be read at all
     std::string message;
+    note_kind kind = note_kind::other;
 };
 
 struct load_report {

@@ -202,6 +202,7 @@ TEST(LevelFile, HandWrittenDetailsAreAccepted) {
         EXPECT_EQ(l->name, std::string(39, 'n'));
         ASSERT_EQ(r.notes.size(), 1u);
         EXPECT_EQ(r.notes[0].line, 1);
+        EXPECT_EQ(r.notes[0].kind, note_kind::name_cut);
         EXPECT_EQ(l->object_count, 1);
         EXPECT_EQ(l->objects[0].pos.x, 30);
         EXPECT_EQ(l->objects[0].home.y, 20);

@@ -133,6 +133,7 @@ TEST(MalformedFile, OddButCompleteFilesLoadWithNotes) {
     load_report r = load_level(in, *l, st);
     ASSERT_FALSE(r.notes.empty());
     EXPECT_EQ(r.notes[0].line, 10);
+    EXPECT_EQ(r.notes[0].kind, note_kind::wrong_separator);
     EXPECT_NE(r.notes[0].message.find("cell [0][7] code ends with \",\""), std::string::npos) << r.notes[0].message;
     // Every field after the shift is out of place; only the first notes are kept.
     EXPECT_EQ(r.notes.size(), static_cast<size_t>(load_report::max_notes));
