@@ -19,7 +19,7 @@ editor_screen::~editor_screen() {
     reset_input();
 }
 
-void editor_screen::frame() { run_editor_frame(*s, back, shown); }
+bool editor_screen::frame() { return run_editor_frame(*s, back, shown); }
 
 void editor_screen::point_at(int x, int y) {
     mouse_x = screen_x / 2 + static_cast<int>(50 * (x - s->view_center.x)) + 25;

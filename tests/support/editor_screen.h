@@ -18,8 +18,8 @@ struct editor_screen {
     editor_screen();
     ~editor_screen();
 
-    // One frame with the input as it stands.
-    void frame();
+    // One frame with the input as it stands; false when Esc ended the editor.
+    bool frame();
     // Mouse over the middle of cell (x, y) of the current view.
     void point_at(int x, int y);
     // The cursor circle to the bottom-right corner, away from every status text.

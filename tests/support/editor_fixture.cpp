@@ -1,0 +1,13 @@
+#include "editor_fixture.h"
+
+void EditorTest::SetUp() {
+    moon_sun = 16;  // as the editor sets it at start-up
+    reset_input(600, 460);
+}
+
+void EditorTest::tap(std::initializer_list<int> keys) {
+    for (int k : keys) press(k);
+    frame();
+    for (int k : keys) release(k);
+    frame();
+}
