@@ -17,7 +17,7 @@ if [ -z "$cxx" ]; then
     exit 77
 fi
 mkdir -p "$build/corpus"
-sources=("$src"/src/levelfile/*.cpp "$src"/src/model/level.cpp "$src"/src/model/nav_point.cpp
+sources=("$src"/src/levelfile/*.cpp "$src"/src/fileio/*.cpp "$src"/src/model/level.cpp "$src"/src/model/nav_point.cpp
          "$src"/src/model/vector.cpp "$src"/src/model/world.cpp)
 binary="$build/level_load_fuzz"
 newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/level_load_fuzz.cpp" | head -1)

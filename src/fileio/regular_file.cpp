@@ -1,0 +1,84 @@
+#include "fileio/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+}  // namespace
+
+int open_regular_file(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = "the file name is empty";
+        return -1;
+    }
+    // O_NONBLOCK makes opening a FIFO with no writer return at once; the
+    // type is then checked on what was really opened, not on the name.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        // A socket cannot be opened at all: name what is there instead.
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            error = "\"" + path + "\" is " + kind_of(st.st_mode) + ", not a level or data file";
+        else
+            error = "cannot open \"" + path + "\": " + std::strerror(err);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        error = "cannot read \"" + path + "\": " + std::strerror(errno);
+        close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "\"" + path + "\" is " + kind_of(st.st_mode) + ", not a level or data file";
+        close(fd);
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+file_read read_regular_file(const std::string& path, std::size_t limit) {
+    file_read r;
+    const int fd = open_regular_file(path, r.error);
+    if (fd < 0) return r;
+    // Read in blocks, never more than one byte past the limit: that byte
+    // tells whether the file goes on.
+    char block[65536];
+    for (;;) {
+        const std::size_t room = limit - r.bytes.size() + 1;
+        const ssize_t n = read(fd, block, room < sizeof block ? room : sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            r.error = "cannot read \"" + path + "\": " + std::strerror(errno);
+            r.bytes.clear();
+            close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        r.bytes.append(block, static_cast<std::size_t>(n));
+        if (r.bytes.size() > limit) {
+            r.bytes.resize(limit);
+            r.cut = true;
+            break;
+        }
+    }
+    close(fd);
+    r.ok = true;
+    return r;
+}

@@ -1,0 +1,24 @@
+// Reading a file that a user names. Only a regular file is read: a FIFO,
+// a device, a socket or a directory at the path is refused at once, and
+// opening never blocks (a FIFO with no writer would otherwise hang the
+// program for good).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct file_read {
+    bool ok = false;
+    std::string bytes;  // the first `limit` bytes at most
+    bool cut = false;   // the file holds more than `limit` bytes
+    std::string error;  // what failed, when !ok
+};
+
+// Opens `path` without blocking, refuses anything but a regular file and
+// reads at most `limit` bytes of it: however large the file, the memory
+// held stays within the limit.
+file_read read_regular_file(const std::string& path, std::size_t limit);
+
+// The descriptor of the regular file at `path`, open for reading in
+// blocking mode; or -1, with `error` saying why in words.
+int open_regular_file(const std::string& path, std::string& error);

@@ -1,0 +1,91 @@
+#include "fileio/regular_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct refused_case {
+    const char* what;
+    std::string path;
+    const char* says;
+};
+
+// Every kind of file that is not a regular file is refused at once, with
+// words a user understands; none of them blocks (a blocking FIFO would
+// hang this test until CTest's timeout).
+TEST(RegularFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
+    unlink("fifo");
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    mkdir("folder", 0700);
+    unlink("socket");
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "socket");
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+    const refused_case cases[] = {
+        {"FIFO", "fifo", "is a FIFO (named pipe)"},
+        {"directory", "folder", "is a directory"},
+        {"socket", "socket", "is a socket"},
+        {"device", "/dev/null", "is a device"},
+        {"missing", "no-such-file", "cannot open \"no-such-file\": No such file or directory"},
+        {"empty name", "", "the file name is empty"},
+    };
+    for (const auto& c : cases) {
+        const file_read r = read_regular_file(c.path, 1000);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.what << ": " << r.error;
+        EXPECT_TRUE(r.bytes.empty()) << c.what;
+    }
+    close(sock);
+    unlink("socket");
+    unlink("fifo");
+}
+
+// The memory held never exceeds the limit, and the reader says whether
+// the file went on past it.
+TEST(RegularFile, ReadsAtMostTheLimit) {
+    const std::string text(200000, 'x');
+    write_file("big", text);
+    write_file("empty", "");
+    struct {
+        const char* path;
+        std::size_t limit;
+        std::size_t size;
+        bool cut;
+    } cases[] = {
+        {"big", 1000, 1000, true},      {"big", 200000, 200000, false}, {"big", 199999, 199999, true},
+        {"big", 300000, 200000, false}, {"empty", 10, 0, false},        {"big", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const file_read r = read_regular_file(c.path, c.limit);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.bytes.size(), c.size) << c.path << " " << c.limit;
+        EXPECT_EQ(r.cut, c.cut) << c.path << " " << c.limit;
+        EXPECT_EQ(r.bytes, std::string(c.size, 'x')) << c.path << " " << c.limit;
+    }
+}
+
+// A symbolic link to a regular file is read through.
+TEST(RegularFile, FollowsSymbolicLinks) {
+    write_file("target.txt", "level");
+    unlink("link.txt");
+    ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
+    const file_read r = read_regular_file("link.txt", 100);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.bytes, "level");
+}
+
+}  // namespace
