@@ -8,13 +8,15 @@
 #include "top_picture.h"
 
 const char* const usage_text =
-    "usage: kzx7map check FILE [--textures textures.dat]\n"
+    "usage: kzx7map check FILE [--textures textures.dat] [--format text|json]\n"
     "       kzx7map info FILE\n"
     "       kzx7map render FILE OUT.png [--textures textures.dat]\n"
-    "               [--top [--scale PIXELS] | --eye X,Y[,Z] [--angle RADIANS] [--style N]]\n"
+    "               [--top [--scale PIXELS] [--problems] | --eye X,Y[,Z] [--angle RADIANS] [--style N]]\n"
     "The picture's format follows OUT's extension: .png, .bmp, .pcx or .tga.\n"
     "--scale is the pixels per cell from above (1..100, 50 as in the editor);\n"
     "--angle 0 looks along +x, 1.5708 along +y; --style replaces the level's sky style.\n"
+    "--problems rings the cell of each finding of check (red: error, yellow: warning)\n"
+    "and hatches the open cells no player can reach.\n"
     "Without --textures, textures.dat is taken from the working folder, else from beside kzx7map.\n";
 
 namespace {
@@ -90,6 +92,13 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
         std::string v;
         if (a == "--textures" && out.command != map_command::info) {
             if (!value(out.textures_path)) return false;
+        } else if (a == "--format" && out.command == map_command::check) {
+            if (!value(v)) return false;
+            if (v != "text" && v != "json") {
+                why = "--format wants text or json, got \"" + v + "\"";
+                return false;
+            }
+            out.json = v == "json";
         } else if (out.command != map_command::render) {
             if (a.size() > 1 && a[0] == '-') {
                 why = "unknown option " + a + " for " + cmd;
@@ -98,6 +107,8 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
             files.push_back(a);
         } else if (a == "--top") {
             top = true;
+        } else if (a == "--problems") {
+            out.problems = true;
         } else if (a == "--eye") {
             if (!value(v)) return false;
             if (!eye_point(v, out.eye)) {
@@ -149,6 +160,10 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
     }
     if (!eye && (angle || style)) {
         why = std::string(angle ? "--angle" : "--style") + " needs --eye";
+        return false;
+    }
+    if (out.problems && !top) {
+        why = "--problems marks the view from above: give --top";
         return false;
     }
     if (eye && scale) {

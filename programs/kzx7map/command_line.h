@@ -19,6 +19,8 @@ struct map_options {
     bool use_style = false;
     int style = 0;
     int scale = 50;  // pixels per cell from above
+    bool json = false;      // check: one JSON document instead of lines
+    bool problems = false;  // render --top: the check's findings marked on the picture
 };
 
 // Reads the arguments after the program name; false with a message for

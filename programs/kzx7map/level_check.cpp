@@ -6,32 +6,14 @@
 
 #include "levelfile/field_reader.h"
 #include "match/game_tables.h"
-#include "model/helpers.h"
+#include "model/cell_geometry.h"
+#include "play/play_checks.h"
 
 namespace {
 
-const char* const kind_names[] = {"None",     "Warp In", "Shooter",  "Checkpoint", "Finishline",
-                                  "Hillspot", "Ball",    "Red Flag", "Blue Flag",  "Warp Point"};
-constexpr int known_kinds = sizeof kind_names / sizeof kind_names[0];
-
-// %g text of a value as read, for messages.
-std::string shown(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
 std::string read_as(const file_field& f) {
     if (f.type == field_type::integer) return std::to_string(str_to_int(f.text.c_str()));
-    return shown(str_to_float(f.text.c_str()));
-}
-
-// The cell a world position lies in, as the game finds it.
-bool cell_of(double x, double y, int& cx, int& cy) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    cx = nround(x);
-    cy = nround(y);
-    return on_grid(cx, cy);
+    return real_in_message(str_to_float(f.text.c_str()));
 }
 
 std::string texture_range(int held) {
@@ -41,23 +23,43 @@ std::string texture_range(int held) {
 
 bool texture_missing(int k, int held) { return held != textures_unknown && (k < 0 || k >= held); }
 
-std::string object_title(const level& lvl, int i) {
-    const char* kind = kind_name(lvl.objects[i].kind);
-    return "object " + std::to_string(i) + (kind ? std::string(" (") + kind + ")" : std::string());
-}
-
-std::string at(double x, double y) { return "(" + shown(x) + ", " + shown(y) + ")"; }
-
+// The problems found so far; each new one is about what `about` names.
 class problem_list {
 public:
-    void error(int line, std::string m) { list.push_back({line, true, std::move(m)}); }
-    void warning(int line, std::string m) { list.push_back({line, false, std::move(m)}); }
+    void error(int line, const char* code, std::string m) { add(line, true, code, std::move(m)); }
+    void warning(int line, const char* code, std::string m) { add(line, false, code, std::move(m)); }
+    // From now on: about the cell [x][y] (off the grid: no cell), object i, point i.
+    void about_cell(int x, int y) {
+        about = level_problem();
+        if (on_grid(x, y)) about.cell_x = x, about.cell_y = y;
+    }
+    void about_object(int i, int x, int y) {
+        about_cell(x, y);
+        about.object = i;
+    }
+    void about_nav(int i, int x, int y) {
+        about_cell(x, y);
+        about.nav_point = i;
+    }
+    void about_nothing() { about = level_problem(); }
+
     std::vector<level_problem> list;
+
+private:
+    void add(int line, bool error, const char* code, std::string m) {
+        level_problem p = about;
+        p.line = line;
+        p.error = error;
+        p.code = code;
+        p.message = std::move(m);
+        list.push_back(std::move(p));
+    }
+    level_problem about;
 };
 
 void check_settings(problem_list& out, const level_settings& st, const level_fields& f, int held) {
     if (st.moon_sun > 0 && texture_missing(st.moon_sun, held))
-        out.error(f.settings_line(2), "moon_sun " + std::to_string(st.moon_sun) +
+        out.error(f.settings_line(2), "texture-missing", "moon_sun " + std::to_string(st.moon_sun) +
                                           " names no picture: " + texture_range(held));
 }
 
@@ -66,18 +68,19 @@ void check_cells(problem_list& out, const level& lvl, const level_fields& f, int
         for (int y = 0; y < grid_size; y++) {
             const mappart& c = lvl.grid[x][y];
             if (c.height <= 0) continue;  // only walls are ever drawn
-            const std::string name = "cell [" + std::to_string(x) + "][" + std::to_string(y) + "]";
+            const std::string name = cell_name(x, y);
             const int line = f.cell_line(x, y);
+            out.about_cell(x, y);
             if (c.code > 255) {
                 if (texture_missing(c.code - 256, held))
-                    out.error(line, name + " texture " + std::to_string(c.code - 256) + " (code " +
+                    out.error(line, "texture-missing", name + " texture " + std::to_string(c.code - 256) + " (code " +
                                         std::to_string(c.code) + ") names no picture: " +
                                         texture_range(held));
             } else if (c.code >= 0) {
-                out.warning(line, name + " code " + std::to_string(c.code) +
+                out.warning(line, "cell-flat-colour", name + " code " + std::to_string(c.code) +
                                       " is a flat palette colour, not a texture");
             } else {
-                out.warning(line, name + " code " + std::to_string(c.code) +
+                out.warning(line, "cell-bad-code", name + " code " + std::to_string(c.code) +
                                       " is neither a texture nor a palette colour");
             }
         }
@@ -93,44 +96,53 @@ void check_objects(problem_list& out, const level& lvl, const level_fields& f, i
         const object& o = lvl.objects[i];
         const int line = f.object_line(i);
         const std::string title = object_title(lvl, i);
-        if (!kind_name(o.kind)) out.warning(line, title + " has kind " + std::to_string(o.kind) + ", which no rule knows");
+        int cx = -1, cy = -1;
+        const bool on_the_grid = cell_of_point(o.pos.x, o.pos.y, cx, cy);
+        out.about_object(i, cx, cy);
+        if (!kind_name(o.kind))
+            out.warning(line, "object-unknown-kind",
+                        title + " has kind " + std::to_string(o.kind) + ", which no rule knows");
         if (o.tex < 0)
-            out.warning(line, title + " has no picture (tex " + std::to_string(o.tex) +
+            out.warning(line, "object-no-picture", title + " has no picture (tex " + std::to_string(o.tex) +
                                   "): the editor and the game take it for an empty slot");
         else if (texture_missing(o.tex, held))
-            out.error(line, title + " texture " + std::to_string(o.tex) + " names no picture: " +
+            out.error(line, "texture-missing", title + " texture " + std::to_string(o.tex) + " names no picture: " +
                                 texture_range(held));
-        int cx = -1, cy = -1;
-        if (!cell_of(o.pos.x, o.pos.y, cx, cy)) out.error(line, title + " at " + at(o.pos.x, o.pos.y) + " is off the grid");
+        if (!on_the_grid)
+            out.error(line, "object-off-grid",
+                      title + " at " + point_in_message(o.pos.x, o.pos.y) + " is off the grid");
 
         switch (o.kind) {
             case kind_warp_point:
                 if (!on_grid(o.param, o.amount))
-                    out.error(line, title + " leads to (" + std::to_string(o.param) + ", " +
+                    out.error(line, "warp-end-off-grid", title + " leads to (" + std::to_string(o.param) + ", " +
                                         std::to_string(o.amount) + "), off the grid");
                 else if (i == lvl.object_count - 1 && o.param == 0)
                     // The editor stores the end only when the next cell is
                     // clicked; a level saved before that ends with a Warp Point
                     // still holding the fresh slot's 0 and the placing amount.
-                    out.warning(line, title + " leads to (0, " + std::to_string(o.amount) +
+                    out.warning(line, "warp-end-unset", title + " leads to (0, " + std::to_string(o.amount) +
                                           "): its end looks never set");
                 else if (o.param == cx && o.amount == cy)
-                    out.warning(line, title + " leads to its own cell");
+                    out.warning(line, "warp-end-own-cell", title + " leads to its own cell");
                 break;
             case kind_shooter:
                 if (!weapon_at(o.amount))
-                    out.error(line, title + " fires weapon row " + std::to_string(o.amount) +
+                    out.error(line, "shooter-no-weapon", title + " fires weapon row " + std::to_string(o.amount) +
                                         ", which does not exist (rows 0.." + std::to_string(weapon_rows - 1) + ")");
                 break;
             case kind_finishline:
                 if (o.amount > checkpoints)
-                    out.error(line, title + " needs " + std::to_string(o.amount) + " checkpoints; the level has " +
-                                        std::to_string(checkpoints));
+                    out.error(line, "finishline-checkpoints",
+                              title + " needs " + std::to_string(o.amount) + " checkpoints; the level has " +
+                                  std::to_string(checkpoints));
                 break;
             default: break;
         }
     }
-    if (warp_ins == 0) out.warning(f.object_count_line(), "no Warp In: the level has no place to start from");
+    out.about_nothing();
+    if (warp_ins == 0)
+        out.warning(f.object_count_line(), "no-warp-in", "no Warp In: the level has no place to start from");
 }
 
 bool placed(const level& lvl, int i) { return i >= 0 && i < lvl.nav_count && lvl.navs[i].type != -1; }
@@ -148,34 +160,45 @@ void check_navs(problem_list& out, const level& lvl, const level_fields& f) {
         const Nav_point& p = lvl.navs[i];
         const int line = f.nav_line(i);
         const std::string title = "navigation point " + std::to_string(i);
+        int cx = -1, cy = -1;
+        const bool on_the_grid = cell_of_point(p.pos.x, p.pos.y, cx, cy);
+        out.about_nav(i, cx, cy);
         if (p.type == -1) {
-            out.warning(line, title + " is free (type -1) though it lies below the count");
+            out.warning(line, "nav-free", title + " is free (type -1) though it lies below the count");
             continue;
         }
         if (p.type < 0 || p.type > 2)
-            out.warning(line, title + " has type " + std::to_string(p.type) + ", which no rule knows");
+            out.warning(line, "nav-unknown-type",
+                        title + " has type " + std::to_string(p.type) + ", which no rule knows");
         for (int k = 0; k < 4; k++) {
             const int to = p.next[k];
             if (to == -1) continue;
             if (to == i)
-                out.warning(line, title + " link " + std::to_string(k) + " leads to itself");
+                out.warning(line, "nav-link-to-itself", title + " link " + std::to_string(k) + " leads to itself");
             else if (!placed(lvl, to))
-                out.warning(line, title + " link " + std::to_string(k) + " names point " + std::to_string(to) +
-                                      ", which is not placed");
+                out.warning(line, "nav-link-unplaced", title + " link " + std::to_string(k) + " names point " +
+                                                           std::to_string(to) + ", which is not placed");
         }
-        int cx = -1, cy = -1;
-        if (!cell_of(p.pos.x, p.pos.y, cx, cy))
-            out.warning(line, title + " at " + at(p.pos.x, p.pos.y) + " is off the grid");
-        else if (lvl.grid[cx][cy].height > 0)
-            out.warning(line, title + " stands inside the wall of cell [" + std::to_string(cx) + "][" +
-                                  std::to_string(cy) + "]");
-        if (!reached[i]) out.warning(line, title + " is reached from no other point");
+        if (!on_the_grid)
+            out.warning(line, "nav-off-grid",
+                        title + " at " + point_in_message(p.pos.x, p.pos.y) + " is off the grid");
+        else if (is_wall(lvl.grid[cx][cy]))
+            out.warning(line, "nav-in-wall", title + " stands inside the wall of " + cell_name(cx, cy));
+        if (!reached[i]) out.warning(line, "nav-unlinked", title + " is reached from no other point");
     }
 }
 
-}  // namespace
+// Where objects, points and cells stand in the file, for the play checks.
+file_lines lines_of(const level& lvl, const level_fields& f) {
+    file_lines lines;
+    for (int x = 0; x < grid_size; x++)
+        for (int y = 0; y < grid_size; y++) lines.cells.push_back(f.cell_line(x, y));
+    for (int i = 0; i < lvl.object_count; i++) lines.objects.push_back(f.object_line(i));
+    for (int i = 0; i < lvl.nav_count; i++) lines.navs.push_back(f.nav_line(i));
+    return lines;
+}
 
-const char* kind_name(int kind) { return kind >= 0 && kind < known_kinds ? kind_names[kind] : nullptr; }
+}  // namespace
 
 std::vector<level_problem> check_numbers(const level_fields& fields) {
     problem_list out;
@@ -183,12 +206,14 @@ std::vector<level_problem> check_numbers(const level_fields& fields) {
         if (f.type == field_type::text) continue;
         switch (classify_number(f.text, f.type)) {
             case number_form::plain: break;
-            case number_form::empty: out.warning(f.line, f.name + " is empty and reads as 0"); break;
+            case number_form::empty: out.warning(f.line, "number-empty", f.name + " is empty and reads as 0"); break;
             case number_form::exponent:
-                out.error(f.line, f.name + " \"" + f.text + "\" is in exponent form and reads as " + read_as(f));
+                out.error(f.line, "number-exponent",
+                          f.name + " \"" + f.text + "\" is in exponent form and reads as " + read_as(f));
                 break;
             case number_form::other:
-                out.error(f.line, f.name + " \"" + f.text + "\" does not read back as written: it reads as " + read_as(f));
+                out.error(f.line, "number-not-plain",
+                          f.name + " \"" + f.text + "\" does not read back as written: it reads as " + read_as(f));
                 break;
         }
     }
@@ -200,9 +225,18 @@ std::vector<level_problem> load_notes(const load_report& report) {
     for (const load_note& n : report.notes) {
         // The checker says itself what such a number reads as.
         if (n.kind == note_kind::not_plain_number) continue;
-        out.warning(n.line, n.message);
+        out.warning(n.line, "load-note", n.message);
     }
     return out.list;
+}
+
+level_problem load_failure(const load_report& report) {
+    level_problem p;
+    p.line = report.problem.line > 0 ? report.problem.line : 0;
+    p.error = true;
+    p.code = p.line > 0 ? "load-failed" : "unreadable";
+    p.message = report.problem.message;
+    return p;
 }
 
 std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
@@ -221,6 +255,7 @@ std::vector<level_problem> all_problems(const level& lvl, const level_settings& 
     std::vector<level_problem> all = load_notes(report);
     for (auto& p : check_numbers(fields)) all.push_back(std::move(p));
     for (auto& p : check_level(lvl, settings, fields, textures_held)) all.push_back(std::move(p));
+    for (auto& p : play_problems(lvl, walk_from_warp_ins(lvl), lines_of(lvl, fields))) all.push_back(std::move(p));
     std::stable_sort(all.begin(), all.end(),
                      [](const level_problem& a, const level_problem& b) { return a.line < b.line; });
     return all;

@@ -9,12 +9,8 @@
 #include "level_fields.h"
 #include "levelfile/load_report.h"
 #include "model/level.h"
-
-struct level_problem {
-    int line;
-    bool error;
-    std::string message;
-};
+#include "play/level_problem.h"
+#include "play/problem_text.h"
 
 // How many texture numbers the datafile holds; unknown when no datafile
 // was loaded, and then no texture number is checked.
@@ -28,16 +24,17 @@ std::vector<level_problem> check_numbers(const level_fields& fields);
 // check_numbers, which says what the field reads as.
 std::vector<level_problem> load_notes(const load_report& report);
 
+// Why a level could not be loaded, as a finding ("load-failed"; a file that
+// could not be read at all: "unreadable", line 0).
+level_problem load_failure(const load_report& report);
+
 // Textures, flat colours, objects, warp ends, shooters, the finish line,
 // navigation links and Warp Ins.
 std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
                                        const level_fields& fields, int textures_held);
 
-// Everything above, ordered by line (problems on one line keep the order
-// in which they were found).
+// Everything above and the play checks (play/play_checks.h), ordered by
+// line (problems on one line keep the order in which they were found).
 std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
                                         const load_report& report, const level_fields& fields,
                                         int textures_held);
-
-// The name of an object kind ("Shooter"), or nullptr for a kind no rule knows.
-const char* kind_name(int kind);

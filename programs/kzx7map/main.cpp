@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "check_report.h"
 #include "command_line.h"
 #include "eye_picture.h"
 #include "level_check.h"
@@ -23,6 +24,7 @@
 #include "levelfile/level_loader.h"
 #include "model/datafile_items.h"
 #include "picture_file.h"
+#include "problem_marks.h"
 #include "top_picture.h"
 
 namespace {
@@ -117,14 +119,12 @@ int report_load_failure(const map_options& o, const loaded_level& l) {
 }
 
 int run_check(const map_options& o) {
+    const report_format format = o.json ? report_format::json : report_format::text;
     loaded_level l;
     load(o.level_path, l);
     if (!l.report.ok) {
-        if (l.report.problem.line <= 0) return report_load_failure(o, l);
-        std::printf("%s:%d: error: %s\n", o.level_path.c_str(), l.report.problem.line,
-                    l.report.problem.message.c_str());
-        std::printf("%s: the level cannot be loaded: 1 error, 0 warnings\n", o.level_path.c_str());
-        return exit_problems;
+        std::fputs(check_report(format, o.level_path, {load_failure(l.report)}, false).c_str(), stdout);
+        return report_load_failure(o, l);
     }
     std::string textures_path, why;
     DATAFILE* textures = find_textures(o, textures_path, why);
@@ -137,16 +137,11 @@ int run_check(const map_options& o) {
 
     level_fields fields(l.text, l.lvl->object_count, l.lvl->nav_count);
     const std::vector<level_problem> problems = all_problems(*l.lvl, l.settings, l.report, fields, held);
-    int errors = 0, warnings = 0;
-    for (const level_problem& p : problems) {
-        std::printf("%s:%d: %s: %s\n", o.level_path.c_str(), p.line, p.error ? "error" : "warning",
-                    p.message.c_str());
-        (p.error ? errors : warnings)++;
-    }
-    std::printf("%s: %d error%s, %d warning%s\n", o.level_path.c_str(), errors, errors == 1 ? "" : "s", warnings,
-                warnings == 1 ? "" : "s");
+    std::fputs(check_report(format, o.level_path, problems, true).c_str(), stdout);
     if (textures) unload_datafile(textures);
-    return errors ? exit_problems : exit_clean;
+    for (const level_problem& p : problems)
+        if (p.error) return exit_problems;
+    return exit_clean;
 }
 
 int run_info(const map_options& o) {
@@ -190,6 +185,12 @@ int run_render(const map_options& o) {
     BITMAP* picture = o.eye_view
                           ? draw_eye_picture(*l.lvl, l.settings, textures, o.eye, o.angle, o.use_style, o.style)
                           : draw_top_picture(*l.lvl, textures, o.scale);
+    if (picture && o.problems) {
+        const level_fields fields(l.text, l.lvl->object_count, l.lvl->nav_count);
+        mark_problems(picture, o.scale, *l.lvl,
+                      all_problems(*l.lvl, l.settings, l.report, fields, texture_count(textures)),
+                      walk_from_warp_ins(*l.lvl));
+    }
     int status = exit_clean;
     if (!picture) {
         say("not enough memory for the picture");

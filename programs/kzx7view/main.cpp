@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -64,10 +65,11 @@ int main() {
     install_int_ex(frame_tick, BPS_TO_TIMER(frames_per_second));
 
     bool running = true;
+    frame_clock clock = start_frame_clock(std::chrono::steady_clock::now());
     while (running) {
         while (frame_ticks.load() == 0) rest(1);
         frame_ticks.store(0);
-        running = run_viewer_frame(*viewer, back_buffer, screen, FPS_to_fofs());
+        running = run_viewer_frame_at(*viewer, back_buffer, screen, clock, std::chrono::steady_clock::now());
     }
 
     remove_int(frame_tick);

@@ -2,24 +2,17 @@
 
 #include <cmath>
 
+#include "model/cell_geometry.h"
 #include "model/helpers.h"
 
 bool cell_blocks(const grid_row* grid, int x, int y) {
     if (!on_grid(x, y)) return true;
-    return grid[x][y].height > 0;
-}
-
-bool grid_cell_at(double x, double y, int& cell_x, int& cell_y) {
-    const double low = -0.5, high = grid_size - 0.5;
-    if (!(x >= low && x < high && y >= low && y < high)) return false;
-    cell_x = nround(x);
-    cell_y = nround(y);
-    return true;
+    return is_wall(grid[x][y]);
 }
 
 bool point_blocked(const grid_row* grid, double x, double y) {
     int cx = 0, cy = 0;
-    if (!grid_cell_at(x, y, cx, cy)) return true;
+    if (!cell_of_point(x, y, cx, cy)) return true;
     return cell_blocks(grid, cx, cy);
 }
 

@@ -19,11 +19,7 @@ constexpr double turn_speed = 2.0;  // radians per second
 
 // A wall cell, or no cell at all: off the grid counts as solid.
 bool cell_blocks(const grid_row* grid, int x, int y);
-// The cell under the world point (x, y): false when the point lies off the
-// grid, outside -0.5 <= x, y < 49.5. (nround alone would also give cell 0
-// for points down to -1.5, since it truncates toward zero.)
-bool grid_cell_at(double x, double y, int& cell_x, int& cell_y);
-// True when the point lies off the grid or on a wall cell.
+// True when the point lies off the grid or on a wall cell (model/cell_geometry.h).
 bool point_blocked(const grid_row* grid, double x, double y);
 // True when the eye's square centred on (x, y) touches no blocking cell.
 bool eye_fits(const grid_row* grid, double x, double y);

@@ -28,17 +28,23 @@ void handle_command_keys(viewer_state& v) {
         w.open = !w.open;
         if (w.open) settings_to_window(w);
     }
-    if (vkey(reload_key)) {
-        const load_report r = reload_viewer_level(v);
-        if (r.ok) {
-            makemess("Level reloaded", 2.0);
-        } else {
-            const std::string why = r.describe(v.level_path);
-            std::fprintf(stderr, "kzx7view: not reloaded, the level stays as it was: %s\n", why.c_str());
-            std::fflush(stderr);
-            makemess(("Not reloaded: " + why).c_str(), 4.0);
-        }
+    if (vkey(reload_key)) reload_and_tell(v);
+}
+
+void reload_and_tell(viewer_state& v) {
+    const load_report r = v.level_loaded ? reload_viewer_level(v) : load_viewer_level(v);
+    if (r.ok) {
+        makemess("Level reloaded", 2.0);
+    } else {
+        const std::string why = r.describe(v.level_path);
+        std::fprintf(stderr, "kzx7view: not reloaded, the level stays as it was: %s\n", why.c_str());
+        std::fflush(stderr);
+        makemess(("Not reloaded: " + why).c_str(), 4.0);
     }
+}
+
+void follow_level_file(viewer_state& v, double dt) {
+    if (file_changed(v.level_watch, v.level_path, dt)) reload_and_tell(v);
 }
 
 void advance_level(viewer_state& v, double dt) {
@@ -108,10 +114,12 @@ void run_settings_window(viewer_state& v, BITMAP* target) {
 
 bool run_viewer_frame(viewer_state& v, BITMAP* back, BITMAP* shown, double dt) {
     if (!(dt > 0)) dt = 0;
+    const double elapsed = dt;  // the file is watched by the clock, stalls and all
     if (dt > longest_frame_time) dt = longest_frame_time;
 
     handle_eye_keys(v, dt);
     handle_command_keys(v);
+    follow_level_file(v, elapsed);
     advance_level(v, dt);
     draw_viewer(v, back, dt);
     run_settings_window(v, back);
@@ -127,4 +135,9 @@ bool run_viewer_frame(viewer_state& v, BITMAP* back, BITMAP* shown, double dt) {
     if (shown) blit(back, shown, 0, 0, 0, 0, screen_x, screen_y);
     FPS_loop();
     return !key[leave_key];
+}
+
+bool run_viewer_frame_at(viewer_state& v, BITMAP* back, BITMAP* shown, frame_clock& clock,
+                         std::chrono::steady_clock::time_point now) {
+    return run_viewer_frame(v, back, shown, next_frame_seconds(clock, now));
 }

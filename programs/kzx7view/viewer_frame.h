@@ -4,6 +4,9 @@
 
 #include <allegro.h>
 
+#include <chrono>
+
+#include "kzx7view/frame_clock.h"
 #include "kzx7view/viewer_state.h"
 
 constexpr int settings_key = KEY_S;
@@ -20,9 +23,14 @@ extern const char* const window_help;
 // Turns and walks the eye with the arrow keys for `dt` seconds; nothing
 // while the settings window is open, whose controls then own the arrows.
 void handle_eye_keys(viewer_state& v, double dt);
-// S opens and closes the settings window, R reads the level file again
-// (the outcome goes to the message line, a failure to stderr as well).
+// Reads the level file again (the first time, if none was read yet) and
+// says how that went: on the message line, a failure on stderr as well.
+void reload_and_tell(viewer_state& v);
+// S opens and closes the settings window, R reads the level file again.
 void handle_command_keys(viewer_state& v);
+// Reads the level file again when it has changed on disk (file_watch.h),
+// `dt` seconds after the last frame.
+void follow_level_file(viewer_state& v, double dt);
 // Shooter timers and projectiles for `dt` seconds.
 void advance_level(viewer_state& v, double dt);
 // The first-person view with the objects as sprites, then the HUD.
@@ -31,6 +39,11 @@ void draw_viewer(viewer_state& v, BITMAP* target, double dt);
 // dragged, and the swatches.
 void run_settings_window(viewer_state& v, BITMAP* target);
 
-// The whole frame; `dt` is clamped to longest_frame_time. The picture goes
-// to `shown` when it is not null. False when Esc is down at the end.
+// The whole frame; `dt` is clamped to longest_frame_time for everything
+// that moves (the level file is watched by the whole `dt`). The picture
+// goes to `shown` when it is not null. False when Esc is down at the end.
 bool run_viewer_frame(viewer_state& v, BITMAP* back, BITMAP* shown, double dt);
+// The frame of the running loop at time `now`: it moves the level by the
+// time measured since the previous one.
+bool run_viewer_frame_at(viewer_state& v, BITMAP* back, BITMAP* shown, frame_clock& clock,
+                         std::chrono::steady_clock::time_point now);

@@ -17,6 +17,7 @@ viewer_state::viewer_state(DATAFILE* textures_, BITMAP* skin_, const std::string
 namespace {
 
 load_report read_level(viewer_state& v) {
+    mark_file_read(v.level_watch, v.level_path);
     level_settings settings = level_settings::from_globals();
     load_report r = load_level_file(v.level_path, v.lvl, settings);
     if (!r.ok) return r;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/rere.h"
+#include "kzx7view/file_watch.h"
 #include "kzx7view/viewer_eye.h"
 #include "levelfile/load_report.h"
 #include "model/level.h"
@@ -25,6 +26,7 @@ struct viewer_state {
     level lvl;
     level_settings saved;      // the settings as the level file holds them
     bool level_loaded = false;
+    file_watch level_watch;    // the level file as last read, to notice a new save
     object objects[numofobjs];
     eye_state eye;
     sprite sprites[sprite_list_size];
@@ -35,6 +37,9 @@ struct viewer_state {
     viewer_state(DATAFILE* textures, BITMAP* skin, const std::string& level_path = viewer_level_file);
 };
 
+// Both reads note the file's state first (mark_file_read), so that a save
+// made while or after it is read is noticed.
+//
 // The first read of the level: on success the level, its settings (applied
 // to the world settings) and the object list replace the empty start, and
 // the eye goes to the first Warp In. On failure the empty level stays, the

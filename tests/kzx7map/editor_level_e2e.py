@@ -1,10 +1,14 @@
 """From the real editor to kzx7map: a level made with real clicks and keys
 on a real X server and saved with F2 is checked and drawn by kzx7map, and
-its picture from above matches what the editor showed, pixel for pixel."""
+its picture from above matches what the editor showed, pixel for pixel. The
+level has the mistakes the play checks look for; their JSON form is read
+back with Python's json and their picture from above is kept to look at."""
 
+import json
 import os
 import subprocess
 import sys
+import time
 
 import kzx7e2e
 from kzx7e2e import check
@@ -27,29 +31,50 @@ def run(workdir, *words):
     return p.returncode, p.stdout, p.stderr
 
 
+def press(s, key, times=1):
+    """Keys that count presses: held long enough to be seen by a frame, and
+    released long enough for the key group's latch to open again, even when
+    a busy machine delays the editor's frames and its input."""
+    for _ in range(times):
+        s.hold_key(key, hold=0.4)
+        time.sleep(0.3)
+
+
 with kzx7e2e.Session(args, "kzx7lev") as s:
     s.start()
-    # Map mode: three walls of texture 0, height 10, beside the preset ones.
+    # Map mode: three walls of texture 0, height 10, beside the preset ones,
+    # and a box of walls round the cell [20][25].
     for x in (20, 21, 22):
         s.click(*cell_centre(x, 22))
-    # Object mode: a Warp In on (24, 24), then a Shooter of weapon row 3 on (26, 24).
-    s.hold_key("2")
-    s.hold_key("comma")
+    for x, y in ((19, 24), (20, 24), (21, 24), (19, 25), (21, 25), (19, 26), (20, 26), (21, 26)):
+        s.click(*cell_centre(x, y))
+    # Object mode: a Warp In on (24, 24), then Shooters of weapon row 3 on
+    # (26, 24) and on the wall [21][22], a Checkpoint in the walled box, and
+    # a Warp Point on (23, 26) whose end is the wall [22][22].
+    press(s, "2")
+    press(s, "comma")
     s.click(*cell_centre(24, 24))
-    s.hold_key("comma")
-    for _ in range(3):
-        s.hold_key("Prior")
+    press(s, "comma")
+    press(s, "Prior", 3)
     s.click(*cell_centre(26, 24))
+    s.click(*cell_centre(21, 22))
+    press(s, "comma")
+    s.click(*cell_centre(20, 25))
+    press(s, "comma", 6)
+    s.click(*cell_centre(23, 26))
+    s.click(*cell_centre(22, 22))
     # Back to the first links, then Nav point mode: a chain of three points,
-    # each linking back to the one before, and a fourth on the preset wall [28][25].
-    for _ in range(3):
-        s.hold_key("Next")
-    for _ in range(2):
-        s.hold_key("period")
-    s.hold_key("3")
+    # each linking back to the one before, a fourth on the preset wall
+    # [28][25] and a fifth on (21, 21), whose links to the fourth pass the
+    # wall [22][22].
+    # (Both stop at 0, so a spare press does no harm.)
+    press(s, "Next", 4)
+    press(s, "period", 10)
+    press(s, "3")
     for x in (20, 22, 24):
         s.click(*cell_centre(x, 27))
     s.click(*cell_centre(28, 25))
+    s.click(*cell_centre(21, 21))
     s.move(5, 470)
     screen = s.shot("kzx7map_editor_level")
     s.hold_key("F2")
@@ -59,17 +84,49 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 
 check(os.path.exists(os.path.join(work, "kzx7.map")), "F2 wrote kzx7.map")
 
-# check: the only problems are the point on the wall and the point nobody reaches.
+# check: every mistake put in, on its own line, with the level's numbers.
 code, out, err = run(work, "check", "kzx7.map")
-expected = ("kzx7.map:2510: warning: navigation point 3 stands inside the wall of cell [28][25]\n"
-            "kzx7.map:2510: warning: navigation point 3 is reached from no other point\n"
-            "kzx7.map: 0 errors, 2 warnings\n")
+expected = """\
+kzx7.map:3: warning: open floor reaches the grid's edge at cell [0][0]: a player can walk off the level there
+kzx7.map:1028: warning: 1 open cell cannot be reached from any Warp In (the first is cell [20][25])
+kzx7.map:2506: warning: object 2 (Shooter) at (21, 22) stands inside the wall of cell [21][22]
+kzx7.map:2507: warning: object 3 (Checkpoint) at (20, 25) cannot be reached from any Warp In
+kzx7.map:2508: error: object 4 (Warp Point) leads into the wall of cell [22][22]
+kzx7.map:2513: warning: navigation point 3 stands inside the wall of cell [28][25]
+kzx7.map:2514: warning: navigation point 4 is reached from no other point
+kzx7.map:2514: warning: navigation point 4 link 0 to point 3 runs through the wall of cell [22][22]
+kzx7.map:2514: warning: navigation point 4 link 1 to point 3 runs through the wall of cell [22][22]
+kzx7.map: 1 error, 8 warnings
+"""
 print(out)
-check(code == 0 and out == expected and err == "", "check of the editor's level: %d %r %r" % (code, out, err))
+check(code == 1 and out == expected and err == "", "check of the editor's level: %d %r %r" % (code, out, err))
+
+code, out, err = run(work, "check", "kzx7.map", "--format", "json")
+print(out)
+doc = json.loads(out)
+check(code == 1 and err == "" and doc["file"] == "kzx7.map" and doc["loaded"] and (doc["errors"], doc["warnings"]) == (1, 8),
+      "the JSON document's head: %s" % {k: doc[k] for k in ("file", "loaded", "errors", "warnings")})
+check([(f["line"], f["code"], f["cell"], f["object"], f["nav_point"], f["link"]) for f in doc["findings"]] == [
+    (3, "open-edge", [0, 0], None, None, None),
+    (1028, "cells-unreachable", [20, 25], None, None, None),
+    (2506, "object-in-wall", [21, 22], 2, None, None),
+    (2507, "object-unreachable", [20, 25], 3, None, None),
+    (2508, "warp-end-in-wall", [22, 22], 4, None, None),
+    (2513, "nav-in-wall", [28, 25], None, 3, None),
+    (2514, "nav-unlinked", [21, 21], None, 4, None),
+    (2514, "nav-link-through-wall", [22, 22], None, 4, 0),
+    (2514, "nav-link-through-wall", [22, 22], None, 4, 1),
+], "the JSON findings with what they are about")
 
 code, out, err = run(work, "info", "kzx7.map")
-check(code == 0 and "Walls: 7\n" in out and "  Warp In: 1\n  Shooter: 1\n" in out
-      and "Navigation points: 4, links: 6\n" in out, "info of the editor's level:\n" + out)
+check(code == 0 and "Walls: 15\n" in out and "  Warp In: 1\n  Shooter: 2\n  Checkpoint: 1\n" in out
+      and "Navigation points: 5, links: 8\n" in out, "info of the editor's level:\n" + out)
+
+# The findings from above: rings and the hatched box, kept to look at.
+code, out, err = run(work, "render", "kzx7.map", "problems.png", "--top", "--problems")
+check(code == 0 and err == "", "render --problems: %d %r" % (code, err))
+subprocess.run(["convert", os.path.join(work, "problems.png"), "-crop", "650x450+925+1025",
+                os.path.join(args.shots, "kzx7map_editor_problems.png")], check=True)
 
 # render from above: the editor's window of cells 19..30 x 21..28 starts at
 # (20, 40) on screen and at (950, 1050) in the picture. Compare the part
@@ -95,6 +152,7 @@ check(middle.count(10) < len(middle) // 4, "walls stand in the middle of the fir
 for name in ("top.bmp", "eye.png"):
     subprocess.run(["convert", os.path.join(work, name), os.path.join(args.shots, "kzx7map_editor_" +
                    name.replace(".bmp", ".png"))], check=True)
-check(sorted(f for f in os.listdir(work) if not f.startswith(".")) == ["eye.bmp", "eye.png", "kzx7.map", "textures.dat", "top.bmp"],
+check(sorted(f for f in os.listdir(work) if not f.startswith(".")) == ["eye.bmp", "eye.png", "kzx7.map", "problems.png",
+                                                                      "textures.dat", "top.bmp"],
       "kzx7map wrote only the pictures: %s" % sorted(os.listdir(work)))
 print("kzx7map end-to-end: all checks passed")

@@ -108,4 +108,54 @@ for name in ("textures", "off_grid", "warp_points", "navs", "flat_colour", "numb
                   ["--eye", "25,25,-50", "--angle", "0.1", "--style", "-7"], ["--eye", "5,5", "--style", "99"]):
         code, _, err = t.run(args, "render", name + ".map", name + ".png", *words, *TEX, cwd=folder)
         t.check(code == 0 and err == "", "render %s %s: %d %r" % (name, words, code, err))
+
+# The check's findings from above (--problems): a ring in the error colour
+# at a Warp In inside a wall, in the warning colour at each other finding's
+# cell, hatching over the floor of the room no player reaches; every other
+# cell stays as it was.
+GREY = 182
+
+
+def render_level(name, out, *words):
+    t.write_fixture(name, folder)
+    code, _, err = t.run(args, "render", name + ".map", out, *words, *TEX, cwd=folder)
+    t.check(code == 0 and err == "", "render %s %s: %d %r" % (name, words, code, err))
+    if args.save:
+        shutil.copy(os.path.join(folder, out), os.path.join(args.save, out))
+    return t.Bmp(os.path.join(folder, out)) if out.endswith(".bmp") else None
+
+
+def changed_cells(a, b, scale):
+    cells = set()
+    for y in range(a.height):
+        for x in range(a.width):
+            if a.index(x, y) != b.index(x, y):
+                cells.add((x // scale, y // scale))
+    return cells
+
+
+for name, marked_cells in (("object_in_wall", {(30, 30), (20, 20)}),
+                           ("unreachable", {(x, y) for x in range(31, 36) for y in range(31, 36)})):
+    plain = render_level(name, name + "_top.bmp", "--top", "--scale", "20")
+    marked = render_level(name, name + "_problems.bmp", "--top", "--scale", "20", "--problems")
+    got = changed_cells(plain, marked, 20)
+    t.check(got == marked_cells, "%s: --problems changes exactly the cells %s, got %s"
+            % (name, sorted(marked_cells), sorted(got)))
+    render_level(name, name + "_problems.png", "--top", "--problems")  # full scale, for looking at
+
+# Ring bands 9 pixels from the centre of a 20-pixel cell, black around them.
+oiw = t.Bmp(os.path.join(folder, "object_in_wall_problems.bmp"))
+t.check(oiw.index(610 + 8, 610) == RED and oiw.index(610, 610 - 8) == RED, "error ring at the Warp In's [30][30]")
+t.check(oiw.index(410 + 8, 410) == YELLOW and oiw.index(410 - 8, 410) == YELLOW, "warning ring at [20][20]")
+t.check(oiw.index(410 + 10, 410) == BLACK and oiw.index(410 + 6, 410) == BLACK, "black edges on the band")
+unr = t.Bmp(os.path.join(folder, "unreachable_problems.bmp"))
+t.check(unr.count(GREY, 700, 640, 719, 659) > 40, "cell [35][32] hatched")
+t.check(unr.count(GREY, 0, 0, 599, 599) == 0, "no hatching where players go")
+t.check(unr.index(670, 670) != YELLOW and unr.index(670 + 8, 670) == YELLOW, "the Checkpoint's cell [33][33] ringed")
+# Too small for a ring: the cell's square in the finding's colour.
+tiny = render_level("object_in_wall", "object_in_wall_tiny.bmp", "--top", "--scale", "4", "--problems")
+t.check(tiny.colours(120, 120, 123, 123) == {RED} and tiny.colours(80, 80, 83, 83) == {YELLOW},
+        "scale 4: whole squares")
+code, _, err = t.run(args, "render", "good.map", "x.png", "--eye", "5,5", "--problems", *TEX, cwd=folder)
+t.check(code == 2 and "--problems marks the view from above" in err, "--problems without --top: %r" % err)
 t.finish("kzx7map render")

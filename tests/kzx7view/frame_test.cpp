@@ -1,8 +1,13 @@
-// Whole viewer frames, headless: the arrow keys walk, S opens the settings
-// window whose clicks change the sky at once, R reads the level file again
-// all or nothing, Esc leaves, and the level file is never written.
+// Whole viewer frames, headless: the arrow keys walk by the measured frame
+// time, S opens the settings window whose clicks change the sky at once, R
+// reads the level file again all or nothing, so does a save noticed on
+// disk, Esc leaves, and the level file is never written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -15,6 +20,7 @@
 #include "kzx7view/viewer_objects.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
+#include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/text_output.h"
 
@@ -233,6 +239,81 @@ TEST_F(ViewerFrame, ABrokenFileLeavesTheLevelAsItWas) {
     EXPECT_EQ(count_shooters(v->objects), 1);
     EXPECT_EQ(std::strncmp(messchar, "Not reloaded: kzx7.map:", 23), 0) << messchar;
     EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+}
+
+TEST_F(ViewerFrame, WalksByTheMeasuredFrameTimeFromTheFirstFrame) {
+    // The frame counter starts at 30 frames a second before its first tick,
+    // whatever the loop's real rate: none of that may reach the walking.
+    gameFPS = 30;
+    const vector start = v->eye.pos;
+    for (int rate : {60, 30, 144}) {
+        v->eye.pos = start;
+        const auto t0 = std::chrono::steady_clock::now();
+        frame_clock clock = start_frame_clock(t0);
+        press(KEY_UP);
+        for (int i = 1; i <= rate; i++)
+            run_viewer_frame_at(*v, back, nullptr, clock, t0 + std::chrono::microseconds(1000000 * i / rate));
+        release(KEY_UP);
+        EXPECT_NEAR(v->eye.pos.x - start.x, walk_speed * 1.0, 1e-6) << "one second at " << rate << " frames a second";
+    }
+}
+
+// Saves as the editor makes them: a new file renamed over the old one.
+void save_by_rename(const std::string& text) {
+    write_text("kzx7.map.new", text);
+    ASSERT_EQ(std::rename("kzx7.map.new", map_file), 0);
+}
+
+TEST_F(ViewerFrame, ASaveOnDiskIsReadWithinAFewPollsWithoutR) {
+    frames(20);  // a second of an unchanged file: nothing happens
+    EXPECT_EQ(messtime, 0);
+
+    auto changed_level = std::make_unique<level>();
+    level_settings s = saved;
+    ASSERT_TRUE(load_level_file(map_file, *changed_level, s).ok);
+    changed_level->grid[12][12] = {258, 20};
+    save_by_rename(level_text(*changed_level, s));
+    int waited = 0;
+    while (v->lvl.grid[12][12].height != 20 && waited < 40) waited++, frame();
+    EXPECT_LE(waited * dt, 2 * file_poll_seconds + dt) << "read at the second poll that sees the new file";
+    EXPECT_STREQ(messchar, "Level reloaded");
+
+    // The same bytes under a new inode, with the old modification time: the
+    // file was replaced, so it is read again.
+    struct stat before;
+    ASSERT_EQ(stat(map_file, &before), 0);
+    messtime = 0;
+    save_by_rename(file_text(map_file));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, map_file, times, 0), 0);
+    frames(10);
+    EXPECT_GT(messtime, 0) << "a file renamed over the level is a new save";
+    EXPECT_EQ(file_text(map_file), level_text(*changed_level, s)) << "the viewer never writes the level file";
+}
+
+TEST_F(ViewerFrame, ASaveStillBeingWrittenIsWaitedForAndABrokenOneTriedOnce) {
+    // Half the file, then the rest a poll later: only the whole is read.
+    auto changed_level = std::make_unique<level>();
+    level_settings s = saved;
+    ASSERT_TRUE(load_level_file(map_file, *changed_level, s).ok);
+    changed_level->name = "Rebuilt";
+    const std::string whole = level_text(*changed_level, s);
+    write_text(map_file, whole.substr(0, whole.size() / 2));
+    frames(3);  // one poll sees half the file
+    EXPECT_EQ(messtime, 0) << "not read yet: " << messchar;
+    write_text(map_file, whole);
+    frames(10);
+    EXPECT_EQ(v->lvl.name, "Rebuilt");
+    EXPECT_STREQ(messchar, "Level reloaded") << "the half file was never read";
+
+    // A save that stays broken: one failed read, the level kept, no retries.
+    write_text(map_file, whole.substr(0, whole.size() / 3));
+    frames(10);
+    EXPECT_EQ(std::strncmp(messchar, "Not reloaded: kzx7.map:", 23), 0) << messchar;
+    EXPECT_EQ(v->lvl.name, "Rebuilt");
+    messtime = 0;
+    frames(20);
+    EXPECT_EQ(messtime, 0) << "the same broken file is not read again";
 }
 
 TEST_F(ViewerFrame, TheFrameShowsTheHelpLineAndEscLeaves) {

@@ -1,0 +1,58 @@
+#include "check_report.h"
+
+#include "json_text.h"
+
+namespace {
+
+std::string plural(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
+std::string text_report(const std::string& path, const std::vector<level_problem>& problems, bool loaded,
+                        int errors, int warnings) {
+    // A file that could not be read at all is told on stderr alone.
+    if (!loaded && (problems.empty() || problems[0].line <= 0)) return "";
+    std::string out;
+    for (const level_problem& p : problems)
+        out += path + ":" + std::to_string(p.line) + ": " + (p.error ? "error" : "warning") + ": " + p.message + "\n";
+    out += path + ": " + (loaded ? "" : "the level cannot be loaded: ") + plural(errors, "error") + ", " +
+           plural(warnings, "warning") + "\n";
+    return out;
+}
+
+std::string number_or_null(int n) { return n >= 0 ? std::to_string(n) : "null"; }
+
+std::string json_finding(const std::string& path, const level_problem& p) {
+    std::string out = "{\"file\": " + json_string(path);
+    out += ", \"line\": " + (p.line > 0 ? std::to_string(p.line) : std::string("null"));
+    out += std::string(", \"severity\": ") + (p.error ? "\"error\"" : "\"warning\"");
+    out += ", \"code\": " + json_string(p.code);
+    out += ", \"message\": " + json_string(p.message);
+    out += ", \"cell\": " +
+           (p.has_cell() ? "[" + std::to_string(p.cell_x) + ", " + std::to_string(p.cell_y) + "]" : "null");
+    out += ", \"object\": " + number_or_null(p.object);
+    out += ", \"nav_point\": " + number_or_null(p.nav_point);
+    out += ", \"link\": " + number_or_null(p.link);
+    return out + "}";
+}
+
+std::string json_report(const std::string& path, const std::vector<level_problem>& problems, bool loaded,
+                        int errors, int warnings) {
+    std::string out = "{\n  \"file\": " + json_string(path) + ",\n";
+    out += std::string("  \"loaded\": ") + (loaded ? "true" : "false") + ",\n";
+    out += "  \"errors\": " + std::to_string(errors) + ",\n";
+    out += "  \"warnings\": " + std::to_string(warnings) + ",\n";
+    out += "  \"findings\": [";
+    for (size_t i = 0; i < problems.size(); i++)
+        out += std::string(i ? ",\n" : "\n") + "    " + json_finding(path, problems[i]);
+    out += problems.empty() ? "]\n" : "\n  ]\n";
+    return out + "}\n";
+}
+
+}  // namespace
+
+std::string check_report(report_format format, const std::string& path, const std::vector<level_problem>& problems,
+                         bool loaded) {
+    int errors = 0, warnings = 0;
+    for (const level_problem& p : problems) (p.error ? errors : warnings)++;
+    return format == report_format::json ? json_report(path, problems, loaded, errors, warnings)
+                                         : text_report(path, problems, loaded, errors, warnings);
+}

@@ -1,0 +1,18 @@
+// How findings name the level's parts, with the level's own numbers:
+// "object 3 (Shooter)", "(12.5, 4)", "cell [3][4]".
+#pragma once
+
+#include <string>
+
+#include "model/level.h"
+
+// The name of an object kind ("Shooter"), or nullptr for a kind no rule knows.
+const char* kind_name(int kind);
+// "object 3 (Shooter)"; "object 3" for a kind no rule knows.
+std::string object_title(const level& lvl, int i);
+// A real as written in messages (%g, "12.5").
+std::string real_in_message(double v);
+// "(12.5, 4)"
+std::string point_in_message(double x, double y);
+// "cell [3][4]"
+std::string cell_name(int x, int y);
