@@ -1,9 +1,11 @@
 #!/bin/bash
-# Builds the level loader's fuzz target with clang++ (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) straight from the sources
-# and runs it over the committed corpus.
-#   run_fuzz.sh SOURCE_DIR BUILD_DIR SECONDS [extra libFuzzer options]
-# New inputs go to BUILD_DIR/corpus, never into the committed corpus.
+# Builds a fuzz target with clang++ (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) straight from the sources and runs it over the
+# committed corpus of level files.
+#   [FUZZ_TARGET=map_check_fuzz] run_fuzz.sh SOURCE_DIR BUILD_DIR SECONDS [extra libFuzzer options]
+# The target is the level loader's (level_load_fuzz) unless FUZZ_TARGET
+# names another file of tests/fuzz. New inputs go to BUILD_DIR/corpus (for
+# the loader) or BUILD_DIR/corpus-TARGET, never into the committed corpus.
 # Exits 77 (skipped) when clang++ cannot build a fuzzer here.
 set -euo pipefail
 src=$1
@@ -16,14 +18,26 @@ if [ -z "$cxx" ]; then
     echo "clang++ not found: fuzz run skipped"
     exit 77
 fi
-mkdir -p "$build/corpus"
+target=${FUZZ_TARGET:-level_load_fuzz}
+corpus=corpus
 sources=("$src"/src/levelfile/*.cpp "$src"/src/fileio/*.cpp "$src"/src/model/level.cpp "$src"/src/model/nav_point.cpp
          "$src"/src/model/vector.cpp "$src"/src/model/world.cpp)
-binary="$build/level_load_fuzz"
-newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/level_load_fuzz.cpp" | head -1)
+flags=(-I"$src/src")
+if [ "$target" = map_check_fuzz ]; then
+    # kzx7map's checks and reports; the weapon table needs Allegro's headers and library.
+    corpus=corpus-$target
+    sources+=("$src"/src/model/cell_geometry.cpp "$src"/src/model/helpers.cpp "$src"/src/match/game_tables.cpp
+              "$src"/programs/kzx7map/play/*.cpp "$src"/programs/kzx7map/level_check.cpp
+              "$src"/programs/kzx7map/level_fields.cpp "$src"/programs/kzx7map/check_report.cpp
+              "$src"/programs/kzx7map/json_text.cpp)
+    flags+=(-I"$src/programs/kzx7map" $(pkg-config --cflags --libs allegro))
+fi
+mkdir -p "$build/$corpus"
+binary="$build/$target"
+newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/$target.cpp" | head -1)
 if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
     if ! "$cxx" -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -I"$src/src" "$src/tests/fuzz/level_load_fuzz.cpp" "${sources[@]}" -o "$binary.new"; then
+        "$src/tests/fuzz/$target.cpp" "${sources[@]}" "${flags[@]}" -o "$binary.new"; then
         echo "clang++ could not build the fuzzer: fuzz run skipped"
         exit 77
     fi
@@ -31,4 +45,4 @@ if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
 fi
 cd "$build"
 export ASAN_OPTIONS=detect_leaks=0
-exec "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$@" corpus "$src/tests/fuzz/corpus"
+exec "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$@" "$corpus" "$src/tests/fuzz/corpus"

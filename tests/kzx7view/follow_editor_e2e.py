@@ -75,6 +75,12 @@ def top_of_wall(screen, x, sky):
     return 240
 
 
+def cell_line(cx, cy):
+    """The level file's line of a cell (0-based)."""
+    with open(level_path) as f:
+        return f.read().split("\n")[2 + 50 * cx + cy]
+
+
 def message_pixels(screen):
     """White pixels of the message line."""
     return sum(p == WHITE for row in screen.rect(200, 50, 241, 8) for p in row)
@@ -84,11 +90,14 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
     editor.start()
     # A Warp In on (22, 25): the viewer starts there looking along +x, at
     # the editor's preset wall [28][25] six cells ahead.
-    editor.hold_key("2")
-    editor.hold_key("comma")
+    editor.hold_key("2", hold=0.4)
+    time.sleep(0.3)
+    editor.hold_key("comma", hold=0.4)
     editor.click(*cell_centre(22, 25))
     editor.hold_key("F2")
     check(os.path.exists(level_path), "the editor saved kzx7.map")
+    with open(level_path) as f:
+        check(f.read().split("\n")[2503].startswith("22,25,2,"), "the Warp In on (22, 25) is saved")
 
     with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=work) as viewer:
         viewer.start()
@@ -99,10 +108,11 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
         far = top_of_wall(screen, 320, sky)
 
         # In the editor: a wall two cells ahead of the viewer's eye, saved.
-        editor.hold_key("1")
+        editor.hold_key("1", hold=0.4)
         editor.click(*cell_centre(24, 25))
         editor.hold_key("F2")
         saved_at = os.stat(level_path).st_mtime  # the last save while F2 was down
+        check(cell_line(24, 25) == "10,256", "the new wall is saved: %r" % cell_line(24, 25))
         seen, reads = None, 0
         while time.time() < saved_at + 5:
             reads += 1

@@ -215,8 +215,7 @@ write_level(os.path.join(show, "kzx7.map"), "Courtyard", top=2, bottom=17, moon_
 with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=show) as s:
     s.start()
     s.move(639, 479)
-    time.sleep(1.2)  # the frame counter's first measured second: true frame times from here
-    s.hold_key("Right", hold=0.05)
+    s.hold_key("Right", hold=0.05)  # frame times are measured from the first frame on
     night = None
     for i in range(8):
         night = s.shot("kzx7view_showcase_%d" % i, settle=0.25)
