@@ -162,8 +162,8 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
         why = std::string(angle ? "--angle" : "--style") + " needs --eye";
         return false;
     }
-    if (out.problems && !top) {
-        why = "--problems marks the view from above: give --top";
+    if (out.problems && eye) {
+        why = "--problems marks the view from above, not the one from --eye";
         return false;
     }
     if (eye && scale) {

@@ -1,8 +1,6 @@
 #include "level_check.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "levelfile/field_reader.h"
 #include "match/game_tables.h"

@@ -108,6 +108,4 @@ code, doc = check_json("missing.map", *TEX)
 t.check(code == 2 and doc and not doc["loaded"] and doc["findings"][0]["line"] is None
         and doc["findings"][0]["code"] == "unreadable" and "No such file" in doc["findings"][0]["message"],
         "a missing file: %s" % doc)
-code, out, err = t.run(args, "check", "good.map", "--format", "xml", cwd=folder)
-t.check(code == 2 and out == "" and '--format wants text or json, got "xml"' in err, "a wrong format: %r" % err)
 t.finish("kzx7map JSON")

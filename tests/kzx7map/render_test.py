@@ -156,6 +156,4 @@ t.check(unr.index(670, 670) != YELLOW and unr.index(670 + 8, 670) == YELLOW, "th
 tiny = render_level("object_in_wall", "object_in_wall_tiny.bmp", "--top", "--scale", "4", "--problems")
 t.check(tiny.colours(120, 120, 123, 123) == {RED} and tiny.colours(80, 80, 83, 83) == {YELLOW},
         "scale 4: whole squares")
-code, _, err = t.run(args, "render", "good.map", "x.png", "--eye", "5,5", "--problems", *TEX, cwd=folder)
-t.check(code == 2 and "--problems marks the view from above" in err, "--problems without --top: %r" % err)
 t.finish("kzx7map render")

@@ -316,6 +316,19 @@ TEST_F(ViewerFrame, ASaveStillBeingWrittenIsWaitedForAndABrokenOneTriedOnce) {
     EXPECT_EQ(messtime, 0) << "the same broken file is not read again";
 }
 
+TEST_F(ViewerFrame, AViewerStartedBeforeTheFirstSaveShowsItFromTheWarpIn) {
+    ASSERT_EQ(std::remove(map_file), 0);
+    v = std::make_unique<viewer_state>(project_textures(), skin);
+    ASSERT_FALSE(load_viewer_level(*v).ok);
+    frames(10);
+    write_text(map_file, original);
+    frames(10);
+    EXPECT_TRUE(v->level_loaded);
+    EXPECT_EQ(v->lvl.name, "Room");
+    EXPECT_EQ(v->eye.pos.x, 8) << "placed as at a first start";
+    EXPECT_EQ(v->eye.pos.y, 10);
+}
+
 TEST_F(ViewerFrame, TheFrameShowsTheHelpLineAndEscLeaves) {
     EXPECT_TRUE(frame());
     EXPECT_GT(count_colour(back, 0, 466, 639, 479, Cwhite), 100) << "key help at the bottom";
