@@ -9,6 +9,7 @@ Use from a test script registered with kzx7_e2e_test(NAME script.py):
     with kzx7e2e.Session(args, "kzx7lev") as s:   # copies textures.dat into a fresh folder
         s.start()                             # runs out/kzx7lev there, waits for its window
         s.hold_key("Right")                   # down ~100 ms, up
+        s.tap("comma", times=3)               # three counted presses, slowly enough for a busy machine
         s.hold_keys(["Shift_R", "Insert"])    # all down, ~100 ms, all up (reverse order)
         s.click(320, 240, button=1)           # move there, press ~100 ms, release
         s.drag([(300, 240), (350, 240)], button=1)
@@ -221,6 +222,15 @@ class Session:
 
     def hold_key(self, name, hold=HOLD):
         self.hold_keys([name], hold)
+
+    def tap(self, *names, times=1):
+        """Presses the keys together `times` times, for keys whose presses
+        are counted through a latch: each press is held long enough for a
+        frame of a busy machine to see it, and followed by a pause long
+        enough for a frame to see all keys up, which opens the latch again."""
+        for _ in range(times):
+            self.hold_keys(list(names), hold=0.4)
+            time.sleep(0.3)
 
     def type_text(self, text, hold=HOLD):
         """Each character as its own held key (letters, digits, space, full stop)."""

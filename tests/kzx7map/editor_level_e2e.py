@@ -8,7 +8,6 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 import kzx7e2e
 from kzx7e2e import check
@@ -31,15 +30,6 @@ def run(workdir, *words):
     return p.returncode, p.stdout, p.stderr
 
 
-def press(s, key, times=1):
-    """Keys that count presses: held long enough to be seen by a frame, and
-    released long enough for the key group's latch to open again, even when
-    a busy machine delays the editor's frames and its input."""
-    for _ in range(times):
-        s.hold_key(key, hold=0.4)
-        time.sleep(0.3)
-
-
 with kzx7e2e.Session(args, "kzx7lev") as s:
     s.start()
     # Map mode: three walls of texture 0, height 10, beside the preset ones,
@@ -51,16 +41,16 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     # Object mode: a Warp In on (24, 24), then Shooters of weapon row 3 on
     # (26, 24) and on the wall [21][22], a Checkpoint in the walled box, and
     # a Warp Point on (23, 26) whose end is the wall [22][22].
-    press(s, "2")
-    press(s, "comma")
+    s.tap("2")
+    s.tap("comma")
     s.click(*cell_centre(24, 24))
-    press(s, "comma")
-    press(s, "Prior", 3)
+    s.tap("comma")
+    s.tap("Prior", times=3)
     s.click(*cell_centre(26, 24))
     s.click(*cell_centre(21, 22))
-    press(s, "comma")
+    s.tap("comma")
     s.click(*cell_centre(20, 25))
-    press(s, "comma", 6)
+    s.tap("comma", times=6)
     s.click(*cell_centre(23, 26))
     s.click(*cell_centre(22, 22))
     # Back to the first links, then Nav point mode: a chain of three points,
@@ -68,9 +58,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     # [28][25] and a fifth on (21, 21), whose links to the fourth pass the
     # wall [22][22].
     # (Both stop at 0, so a spare press does no harm.)
-    press(s, "Next", 4)
-    press(s, "period", 10)
-    press(s, "3")
+    s.tap("Next", times=4)
+    s.tap("period", times=10)
+    s.tap("3")
     for x in (20, 22, 24):
         s.click(*cell_centre(x, 27))
     s.click(*cell_centre(28, 25))

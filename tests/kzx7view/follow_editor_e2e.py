@@ -90,9 +90,8 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
     editor.start()
     # A Warp In on (22, 25): the viewer starts there looking along +x, at
     # the editor's preset wall [28][25] six cells ahead.
-    editor.hold_key("2", hold=0.4)
-    time.sleep(0.3)
-    editor.hold_key("comma", hold=0.4)
+    editor.tap("2")
+    editor.tap("comma")
     editor.click(*cell_centre(22, 25))
     editor.hold_key("F2")
     check(os.path.exists(level_path), "the editor saved kzx7.map")
@@ -108,7 +107,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
         far = top_of_wall(screen, 320, sky)
 
         # In the editor: a wall two cells ahead of the viewer's eye, saved.
-        editor.hold_key("1", hold=0.4)
+        editor.tap("1")
         editor.click(*cell_centre(24, 25))
         editor.hold_key("F2")
         saved_at = os.stat(level_path).st_mtime  # the last save while F2 was down

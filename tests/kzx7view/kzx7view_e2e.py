@@ -25,39 +25,34 @@ def cell_centre(cx, cy):
     return 320 + 50 * (cx - 25) + 25, 240 + 50 * (cy - 25) + 25
 
 
-def hold_n(s, key, n):
-    for _ in range(n):
-        s.hold_key(key)
-
-
 # --- the level, made in the editor ----------------------------------------
 # A corridor along +x between wall rows 23 and 28, closed at x = 19 behind
 # a Warp In at (21, 26); the editor's preset walls stand at x = 28. Two
 # Shooters and a flag in the corridor.
 with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     s.start()
-    hold_n(s, "Insert", 2)                       # texture 2, height 10
+    s.tap("Insert", times=2)                     # texture 2, height 10
     s.drag([cell_centre(x, 23) for x in range(20, 28)])
-    hold_n(s, "Insert", 3)                       # texture 5 ...
-    s.hold_key("Home")                           # ... height 20
+    s.tap("Insert", times=3)                     # texture 5 ...
+    s.tap("Home")                                # ... height 20
     s.drag([cell_centre(x, 28) for x in range(20, 28)])
     s.drag([cell_centre(19, y) for y in range(23, 29)])
     s.move(600, 20)
     s.shot("kzx7view_editor_walls")
 
-    s.hold_key("2")                              # Object mode
-    s.hold_keys(["Shift_R", "Insert"])           # texture 15
-    hold_n(s, "Insert", 2)                       # 17: the Warp In picture
-    s.hold_key("comma")                          # kind 1, Warp In
+    s.tap("2")                                   # Object mode
+    s.tap("Shift_R", "Insert")                   # texture 15
+    s.tap("Insert", times=2)                     # 17: the Warp In picture
+    s.tap("comma")                               # kind 1, Warp In
     s.click(*cell_centre(21, 26))
-    s.hold_key("Insert")                         # 18: the Shooter picture
-    s.hold_key("comma")                          # kind 2, Shooter
-    s.hold_key("Prior")                          # amount 1: Paper Plane Launcher
+    s.tap("Insert")                              # 18: the Shooter picture
+    s.tap("comma")                               # kind 2, Shooter
+    s.tap("Prior")                               # amount 1: Paper Plane Launcher
     s.click(*cell_centre(25, 26))
-    hold_n(s, "Prior", 3)                        # amount 4: Cheese Gun
+    s.tap("Prior", times=3)                      # amount 4: Cheese Gun
     s.click(*cell_centre(24, 24))
-    hold_n(s, "Insert", 5)                       # 23: the red flag picture
-    hold_n(s, "comma", 5)                        # kind 7, Red Flag
+    s.tap("Insert", times=5)                     # 23: the red flag picture
+    s.tap("comma", times=5)                      # kind 7, Red Flag
     s.click(*cell_centre(27, 27))
     s.move(600, 20)
     s.shot("kzx7view_editor_objects")
