@@ -1,9 +1,7 @@
 #include "command_line.h"
 
-#include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "top_picture.h"
 
@@ -21,23 +19,27 @@ const char* const usage_text =
 
 namespace {
 
+// Numbers on the command line are read as in the C locale, whatever the
+// user's: "-1.57" is the same angle under a comma-decimal locale.
 bool real_number(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    const char* first = text.c_str();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') first++;
+    double v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (first == last || r.ec != std::errc() || r.ptr != last || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
 
 bool whole_number(const std::string& text, int& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
+    const char* first = text.c_str();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') first++;
+    int v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (first == last || r.ec != std::errc() || r.ptr != last) return false;
+    out = v;
     return true;
 }
 

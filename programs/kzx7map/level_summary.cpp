@@ -5,6 +5,7 @@
 #include <map>
 
 #include "level_check.h"
+#include "levelfile/real_text.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     std::string out;
     out += line("Name: %s", lvl.name.c_str());
     out += line("Header value: %d", lvl.header_value);
-    out += line("Settings: topcolor %d, bottomcolor %d, moon_sun %d, ceiling_height %g, gravconst %g, skyboxtype %d",
-                st.topcolor, st.bottomcolor, st.moon_sun, st.ceiling_height, st.gravconst, st.skyboxtype);
+    out += line("Settings: topcolor %d, bottomcolor %d, moon_sun %d, ceiling_height %s, gravconst %s, skyboxtype %d",
+                st.topcolor, st.bottomcolor, st.moon_sun, real_text(st.ceiling_height).c_str(),
+                real_text(st.gravconst).c_str(), st.skyboxtype);
 
     std::map<int, int> by_texture, by_colour;
     int walls = 0;

@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,21 +41,10 @@ struct loaded_level {
     std::string text;  // the file as read, for line numbers
 };
 
-bool read_whole_file(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
-}
-
+// One read of at most the level's longest size: the text kept for line
+// numbers is what the loader took, and bytes past it are never held.
 void load(const std::string& path, loaded_level& l) {
-    l.report = load_level_file(path, *l.lvl, l.settings);
-    if (l.report.ok && !read_whole_file(path, l.text)) {
-        l.report.ok = false;
-        l.report.problem = {0, "cannot read it a second time"};
-    }
+    l.report = load_level_file(path, *l.lvl, l.settings, &l.text);
 }
 
 bool same_file(const std::string& a, const std::string& b) {

@@ -1,11 +1,9 @@
 #include "levelfile/level_loader.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
+#include <sstream>
+
+#include "fileio/regular_file.h"
 
 #include "levelfile/field_cursor.h"
 #include "levelfile/level_file_format.h"
@@ -106,21 +104,15 @@ load_report load_level(std::istream& in, level& lvl, level_settings& settings) {
     return report;
 }
 
-load_report load_level_file(const std::string& path, level& lvl, level_settings& settings) {
-    load_report report;
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        report.problem = {0, std::string("cannot open: ") + std::strerror(errno)};
+load_report load_level_file(const std::string& path, level& lvl, level_settings& settings, std::string* bytes_read) {
+    file_read file = read_regular_file(path, level_file_read_limit);
+    if (!file.ok) {
+        load_report report;
+        report.problem = {0, file.error};
         return report;
     }
-    if (S_ISDIR(st.st_mode)) {
-        report.problem = {0, "cannot read: it is a directory"};
-        return report;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        report.problem = {0, std::string("cannot open: ") + std::strerror(errno)};
-        return report;
-    }
-    return load_level(in, lvl, settings);
+    std::istringstream in(file.bytes);
+    load_report report = load_level(in, lvl, settings);
+    if (bytes_read) *bytes_read = std::move(file.bytes);
+    return report;
 }

@@ -2,6 +2,6 @@
 
 std::string load_report::describe(const std::string& file_name) const {
     if (ok) return file_name + ": loaded";
-    if (problem.line <= 0) return file_name + ": " + problem.message;
+    if (problem.line <= 0) return problem.message;
     return file_name + ":" + std::to_string(problem.line) + ": " + problem.message;
 }

@@ -30,6 +30,7 @@ struct load_report {
 
     static constexpr int max_notes = 50;
 
-    // "kzx7.map:12: <message>" style text of the problem.
+    // "kzx7.map:12: <message>" style text of the problem; a problem on
+    // line 0 (the file could not be read) names the file itself.
     std::string describe(const std::string& file_name) const;
 };

@@ -1,14 +1,23 @@
 #include "levelfile/real_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+// std::to_chars never looks at the process locale: the text is the same
+// whatever LC_NUMERIC the user (or a library) has set.
 
 void append_real(std::string& out, double value) {
     char buf[40];
-    const int n = std::snprintf(buf, sizeof buf, "%g", value);
-    if (n > 0) out.append(buf, static_cast<size_t>(n) < sizeof buf ? n : sizeof buf - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    out.append(buf, r.ptr);
+}
+
+std::string real_text(double value) {
+    std::string s;
+    append_real(s, value);
+    return s;
 }
 
 double through_single(double value) {
@@ -20,6 +29,6 @@ double through_single(double value) {
 
 void append_int(std::string& out, int value) {
     char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d", value);
-    if (n > 0) out.append(buf, n);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, r.ptr);
 }

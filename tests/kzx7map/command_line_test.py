@@ -20,6 +20,12 @@ with open(os.path.join(folder, "noise.map"), "wb") as f:
     f.write(bytes((i * 7919 + 13) % 256 for i in range(20000)))
 with open(good, "rb") as f:
     good_bytes = f.read()
+os.mkfifo(os.path.join(folder, "fifo.map"))
+# A good level followed by a gigabyte of NUL bytes (a sparse file: no disk
+# space used) reads as the good level alone.
+with open(os.path.join(folder, "padded.map"), "wb") as f:
+    f.write(good_bytes)
+    f.truncate(len(good_bytes) + (1 << 30))
 TEX = ["--textures", args.textures]
 
 
@@ -35,21 +41,24 @@ cases = [
     (["check"], 2, "check wants one level file"),
     (["check", "good.map", "other.map"], 2, "check wants one level file"),
     (["check", "good.map", "--top"], 2, "unknown option --top for check"),
-    (["check", "missing.map"], 2, "missing.map: cannot open: No such file or directory"),
-    (["check", "adir"], 2, "adir: cannot read: it is a directory"),
+    (["check", "missing.map"], 2, 'cannot open "missing.map": No such file or directory'),
+    (["check", "adir"], 2, '"adir" is a directory, not a level or data file'),
     (["check", "good.map", "--textures", "nothere.dat"], 2, "nothere.dat: no such file"),
     (["check", "good.map", "--textures", "good.map"], 2, "good.map: not an Allegro datafile"),
     (["check", "good.map", "--textures"], 2, "--textures needs a value"),
     (["check", "good.map", "--format", "xml"], 2, '--format wants text or json, got "xml"'),
     (["check", "good.map", "--format"], 2, "--format needs a value"),
     (["info", "good.map", "--format", "json"], 2, "unknown option --format for info"),
-    (["info", "missing.map"], 2, "missing.map: cannot open"),
+    (["check", "fifo.map"], 2, '"fifo.map" is a FIFO (named pipe), not a level or data file'),
+    (["info", "fifo.map"], 2, "is a FIFO"),
+    (["render", "fifo.map", "out.png"] + TEX, 2, "is a FIFO"),
+    (["info", "missing.map"], 2, 'cannot open "missing.map"'),
     (["info", "truncated.map"], 1, "truncated.map:1001: the file ends inside cell [19][48] height"),
     (["render", "good.map"], 2, "render wants a level file and a picture file"),
     (["render", "good.map", "out.jpg"] + TEX, 2, "out.jpg: cannot tell the picture format"),
     (["render", "good.map", "good.map"] + TEX, 2, "cannot tell the picture format"),
     (["render", "truncated.map", "out.png"] + TEX, 1, "truncated.map:1001: the file ends inside"),
-    (["render", "missing.map", "out.png"] + TEX, 2, "missing.map: cannot open"),
+    (["render", "missing.map", "out.png"] + TEX, 2, 'cannot open "missing.map"'),
     (["render", "good.map", "out.png", "--eye", "5"] + TEX, 2, '--eye wants X,Y or X,Y,Z in world units, got "5"'),
     (["render", "good.map", "out.png", "--eye", "5,x"] + TEX, 2, "--eye wants X,Y or X,Y,Z"),
     (["render", "good.map", "out.png", "--eye", "5,5,1,2"] + TEX, 2, "--eye wants X,Y or X,Y,Z"),
@@ -98,6 +107,17 @@ mode = stat.S_IMODE(os.stat(target).st_mode)
 umask = os.umask(0)
 os.umask(umask)
 t.check(mode == 0o666 & ~umask, "the picture has the usual permissions (mode %o)" % mode)
+
+# Bytes after the level are ignored, not held: the padded file checks like
+# the good one and the program stays small (without the read limit it held
+# the whole gigabyte).
+import resource
+code, out, err = t.run(args, "check", "padded.map", *TEX, cwd=folder)
+code_good, out_good, _ = t.run(args, "check", "good.map", *TEX, cwd=folder)
+t.check((code, out.replace("padded.map", "good.map")) == (code_good, out_good),
+        "a level with a gigabyte after it checks like the level: %d %r" % (code, out))
+peak_kb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+t.check(peak_kb < 200 * 1024, "kzx7map stayed under 200 MB (peak %d KB)" % peak_kb)
 
 # --help is not an error.
 code, out, err = t.run(args, "--help", cwd=folder)

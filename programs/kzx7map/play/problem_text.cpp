@@ -1,6 +1,6 @@
 #include "problem_text.h"
 
-#include <cstdio>
+#include "levelfile/real_text.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ std::string object_title(const level& lvl, int i) {
     return "object " + std::to_string(i) + (kind ? std::string(" (") + kind + ")" : std::string());
 }
 
-std::string real_in_message(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string real_in_message(double v) { return real_text(v); }
 
 std::string point_in_message(double x, double y) { return "(" + real_in_message(x) + ", " + real_in_message(y) + ")"; }
 

@@ -10,7 +10,7 @@
 const char* kind_name(int kind);
 // "object 3 (Shooter)"; "object 3" for a kind no rule knows.
 std::string object_title(const level& lvl, int i);
-// A real as written in messages (%g, "12.5").
+// A real as written in messages (%g of the C locale, "12.5", in every locale).
 std::string real_in_message(double v);
 // "(12.5, 4)"
 std::string point_in_message(double x, double y);
