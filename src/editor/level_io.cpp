@@ -26,6 +26,12 @@ void show_notice(editor_state& s, const std::string& text) {
     s.notice_until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
 }
 
+// A save or load that worked makes an earlier failure's notice stale.
+void clear_notice(editor_state& s) {
+    s.notice.clear();
+    s.notice_until = {};
+}
+
 }  // namespace
 
 bool save_editor_level(editor_state& s, const std::string& path) {
@@ -37,6 +43,7 @@ bool save_editor_level(editor_state& s, const std::string& path) {
         return false;
     }
     last_reported.clear();
+    clear_notice(s);
     return true;
 }
 
@@ -52,6 +59,7 @@ bool load_editor_level(editor_state& s, const std::string& path) {
     // six saved world settings change.
     settings.apply_to_globals();
     last_reported.clear();
+    clear_notice(s);
     return true;
 }
 

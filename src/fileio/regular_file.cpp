@@ -7,17 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-const char* kind_of(mode_t mode) {
+const char* file_kind_name(unsigned mode) {
     if (S_ISDIR(mode)) return "a directory";
     if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     return "not a regular file";
 }
-
-}  // namespace
 
 int open_regular_file(const std::string& path, std::string& error) {
     if (path.empty()) {
@@ -32,7 +28,7 @@ int open_regular_file(const std::string& path, std::string& error) {
         // A socket cannot be opened at all: name what is there instead.
         struct stat st;
         if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            error = "\"" + path + "\" is " + kind_of(st.st_mode) + ", not a level or data file";
+            error = "\"" + path + "\" is " + file_kind_name(st.st_mode) + ", not a level or data file";
         else
             error = "cannot open \"" + path + "\": " + std::strerror(err);
         return -1;
@@ -44,7 +40,7 @@ int open_regular_file(const std::string& path, std::string& error) {
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = "\"" + path + "\" is " + kind_of(st.st_mode) + ", not a level or data file";
+        error = "\"" + path + "\" is " + file_kind_name(st.st_mode) + ", not a level or data file";
         close(fd);
         return -1;
     }

@@ -22,3 +22,7 @@ file_read read_regular_file(const std::string& path, std::size_t limit);
 // The descriptor of the regular file at `path`, open for reading in
 // blocking mode; or -1, with `error` saying why in words.
 int open_regular_file(const std::string& path, std::string& error);
+
+// What a file of this st_mode is, in words: "a directory", "a FIFO (named
+// pipe)", "a socket", "a device" or "not a regular file".
+const char* file_kind_name(unsigned mode);

@@ -145,8 +145,37 @@ TEST_F(FileKeys, FailuresLeaveEverythingAndAreReportedOnceWhileHeld) {
               "kzx7lev: load failed, the level was not changed: kzx7.map:4: the file ends inside cell [0][1] "
               "height\n"
               "kzx7lev: save failed, the level is still in memory and \"no-such-folder/kzx7.map\" was not "
-              "changed: cannot create a temporary file for \"no-such-folder/kzx7.map\": No such file or "
-              "directory\n");
+              "changed: cannot create a temporary file in \"no-such-folder\": No such file or directory\n");
+}
+
+// Yellow pixels on the notice line at the bottom of the screen.
+int notice_pixels(BITMAP* b) {
+    int n = 0;
+    for (int y = 462; y < 478; y++)
+        for (int x = 0; x < 640; x++) n += getpixel(b, x, y) == Cyellow;
+    return n;
+}
+
+// A save or load that works takes an earlier failure's notice off the
+// screen in the same frame, whichever failed before.
+TEST_F(FileKeys, SuccessClearsTheFailureNoticeAtOnce) {
+    for (bool save_failed : {true, false})
+        for (bool then_save : {true, false}) {
+            SCOPED_TRACE(std::string(save_failed ? "failed save" : "failed load") + ", then a " +
+                         (then_save ? "save" : "load"));
+            if (save_failed) {
+                EXPECT_FALSE(save_editor_level(*s, "no-such-folder/kzx7.map"));
+            } else {
+                write_file(level_file_name, "None,0\n");
+                EXPECT_FALSE(load_editor_level(*s, level_file_name));
+            }
+            frame();
+            EXPECT_GT(notice_pixels(shown), 100);
+            if (!then_save) ASSERT_TRUE(save_level_file(level_file_name, s->lvl, level_settings::from_globals()).ok);
+            EXPECT_TRUE(then_save ? save_editor_level(*s, level_file_name) : load_editor_level(*s, level_file_name));
+            frame();
+            EXPECT_EQ(notice_pixels(shown), 0);
+        }
 }
 
 }  // namespace
