@@ -11,7 +11,7 @@ shift || true
 packages=(build-essential cmake ninja-build pkg-config python3
           liballegro4-dev allegro4-doc libloadpng4-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-dev
-          xvfb xdotool imagemagick x11-utils)
+          xvfb xdotool imagemagick x11-utils locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,4 +26,11 @@ fi
 
 echo "== Building in $build"
 cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
+# A comma-decimal locale for the tests, in the build folder (no system
+# change): run with LOCPATH=$build/locale LC_ALL=de_DE.UTF-8.
+if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
+  mkdir -p "$build/locale"
+  localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
+  [ -d "$build/locale/de_DE.UTF-8" ] || echo "== Warning: could not generate de_DE.UTF-8 in $build/locale"
+fi
 cmake --build "$build" -j"$(nproc)"
