@@ -32,6 +32,7 @@ void split_path(const std::string& path, std::string& dir, std::string& base) {
 }
 
 std::string beside(const std::string& dir, const std::string& name) {
+    if (dir == ".") return name;
     return dir == "/" ? "/" + name : dir + "/" + name;
 }
 
@@ -168,6 +169,7 @@ std::string next_temporary_name(const std::string& dir, const std::string& base)
 }
 
 bool open_new_file(new_file& f, const std::string& dir, const std::string& base, std::string& error) {
+    const std::string target = beside(dir, base);
 #ifdef O_TMPFILE
     f.fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (f.fd >= 0) {
@@ -176,7 +178,7 @@ bool open_new_file(new_file& f, const std::string& dir, const std::string& base,
     }
     // Only a file system without unnamed files falls through to a name.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        error = failure("create a temporary file in", dir, errno);
+        error = failure("create a temporary file beside", target, errno);
         return false;
     }
 #endif
@@ -189,7 +191,7 @@ bool open_new_file(new_file& f, const std::string& dir, const std::string& base,
         }
         if (errno != EEXIST) break;
     }
-    error = failure("create a temporary file in", dir, errno);
+    error = failure("create a temporary file beside", target, errno);
     return false;
 }
 

@@ -145,7 +145,8 @@ TEST_F(FileKeys, FailuresLeaveEverythingAndAreReportedOnceWhileHeld) {
               "kzx7lev: load failed, the level was not changed: kzx7.map:4: the file ends inside cell [0][1] "
               "height\n"
               "kzx7lev: save failed, the level is still in memory and \"no-such-folder/kzx7.map\" was not "
-              "changed: cannot create a temporary file in \"no-such-folder\": No such file or directory\n");
+              "changed: cannot create a temporary file beside \"no-such-folder/kzx7.map\": No such file or "
+              "directory\n");
 }
 
 // Yellow pixels on the notice line at the bottom of the screen.
