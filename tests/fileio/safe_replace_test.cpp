@@ -1,0 +1,143 @@
+#include "fileio/safe_replace.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    return o.str();
+}
+
+std::vector<std::string> entries(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SafeReplace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(system("rm -rf replace-test && mkdir replace-test"), 0);
+    }
+    const std::string dir = "replace-test";
+    const std::string path = "replace-test/level.txt";
+};
+
+// Each save of different bytes keeps the old ones as .bak1 and moves the
+// older backups up, up to the number asked for; equal bytes change nothing.
+TEST_F(SafeReplace, BackupsMoveUpAndOnlyDifferentBytesMakeOne) {
+    const struct {
+        const char* bytes;
+        int backups;
+        const char* file;
+        std::vector<std::string> kept;  // .bak1, .bak2, ... afterwards
+        bool backed_up;
+    } steps[] = {
+        {"one", 3, "one", {}, false},
+        {"two", 3, "two", {"one"}, true},
+        {"two", 3, "two", {"one"}, false},
+        {"three", 3, "three", {"two", "one"}, true},
+        {"four", 3, "four", {"three", "two", "one"}, true},
+        {"five", 3, "five", {"four", "three", "two"}, true},
+        {"six", 0, "six", {"four", "three", "two"}, false},  // a copy that is not the user's file
+        {"seven", 1, "seven", {"six", "three", "two"}, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.bytes);
+        const replace_report r = replace_file_contents(path, s.bytes, {s.backups});
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(file_bytes(path), s.file);
+        EXPECT_EQ(r.backup.empty(), !s.backed_up);
+        std::vector<std::string> names = {"level.txt"};
+        for (size_t k = 0; k < s.kept.size(); k++) {
+            const std::string name = "level.txt.bak" + std::to_string(k + 1);
+            EXPECT_EQ(file_bytes(dir + "/" + name), s.kept[k]) << name;
+            names.push_back(name);
+        }
+        EXPECT_EQ(entries(dir), names);
+    }
+}
+
+TEST_F(SafeReplace, EqualBytesAreNotWrittenAgain) {
+    ASSERT_TRUE(replace_file_contents(path, "same").ok);
+    struct stat before, after;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const replace_report r = replace_file_contents(path, "same");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(r.written);
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(replace_file_contents(path, "other").written, true);
+}
+
+// A named temporary left by a process that was killed goes with the next
+// replacement of that file; one of a process that still runs stays, and
+// so do the temporaries of other files and files that only look alike.
+TEST_F(SafeReplace, LeftoversOfDeadProcessesAreRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = "level.txt.saving-" + std::to_string(gone) + "-1";
+    const std::string live = "level.txt.saving-1-1";  // init runs as long as the machine
+    const std::string other = "other.txt.saving-" + std::to_string(gone) + "-1";
+    const std::string alike = "level.txt.saving-notes";
+    for (const std::string& name : {dead, live, other, alike}) write_file(dir + "/" + name, "x");
+    EXPECT_EQ(temporary_prefix(path), "level.txt.saving-");
+
+    ASSERT_TRUE(replace_file_contents(path, "level").ok);
+    std::vector<std::string> expected = {alike, live, "level.txt", other};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir), expected);
+}
+
+TEST_F(SafeReplace, LinksAreFollowedToTheFileTheyName) {
+    ASSERT_EQ(mkdir("replace-test/a", 0755), 0);
+    ASSERT_EQ(symlink("a/second", "replace-test/first"), 0);
+    ASSERT_EQ(symlink("../a/file", "replace-test/a/second"), 0);
+    ASSERT_EQ(symlink("loop2", "replace-test/loop1"), 0);
+    ASSERT_EQ(symlink("loop1", "replace-test/loop2"), 0);
+    const struct {
+        const char* path;
+        const char* target;  // empty: no target
+        const char* error;
+    } cases[] = {
+        {"replace-test/first", "replace-test/a/../a/file", ""},
+        {"replace-test/plain", "replace-test/plain", ""},
+        {"replace-test/loop1", "", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        std::string target, error;
+        EXPECT_EQ(follow_links(c.path, target, error), *c.error == '\0') << c.path;
+        if (*c.error == '\0') EXPECT_EQ(target, c.target);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    ASSERT_TRUE(replace_file_contents("replace-test/first", "through two links").ok);
+    EXPECT_EQ(file_bytes("replace-test/a/file"), "through two links");
+    const replace_report r = replace_file_contents("replace-test/loop1", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("Too many levels of symbolic links"), std::string::npos) << r.message;
+}
+
+}  // namespace
