@@ -1,8 +1,12 @@
 """The level file with the real editor on a real X server: the example level
 made with real clicks and saved with F2, a hand-written file loaded with F3
-and saved again with F2, and a load that fails leaving the level on screen."""
+and saved again with F2 (both under a comma-decimal locale), F2 pressed
+before F3 over a saved level, and a load that fails leaving the level on
+screen."""
 
 import os
+import subprocess
+import sys
 
 import kzx7e2e
 from kzx7e2e import check
@@ -11,6 +15,14 @@ args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE, RED, BLACK = pal.rgb(255), pal.rgb(224), (0, 0, 0)
 NOTICE = "Level made with the KZX7 Level Editor"
+
+# The editor takes the user's locale (Allegro's X11 keyboard start-up sets
+# it); a German one writes 2.5 as "2,5" through printf.
+COMMA = {"LOCPATH": os.environ.get("KZX7_LOCALE_DIR", ""), "LC_ALL": "de_DE.UTF-8"}
+point = subprocess.run([sys.executable, "-c", "import locale; locale.setlocale(locale.LC_ALL, ''); "
+                        "print(locale.localeconv()['decimal_point'])"],
+                       env=dict(os.environ, **COMMA), stdout=subprocess.PIPE, text=True).stdout.strip()
+check(point == ",", "the comma-decimal locale from the set-up is there (%r in %r)" % (point, COMMA["LOCPATH"]))
 
 
 def cells(special):
@@ -37,8 +49,8 @@ def read(path):
 
 
 # 1. The example: one object on (30, 20), one navigation point on (12, 7),
-#    both with the start-up selection, then F2.
-with kzx7e2e.Session(args, "kzx7lev") as s:
+#    both with the start-up selection, then F2, under the comma locale.
+with kzx7e2e.Session(args, "kzx7lev", env=COMMA) as s:
     s.start()
     s.hold_key("2")
     s.click(*cell_centre(30, 20, (25, 25)))
@@ -60,23 +72,23 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
     saved = read(os.path.join(s.workdir, "kzx7.map"))
-    check(saved[:len(EXAMPLE)] == EXAMPLE, "the example file, line for line")
+    check(saved[:len(EXAMPLE)] == EXAMPLE, "the example file, line for line: %r" % [l for l in saved.split("\n") if l not in ("0,0",)][:12])
     check(saved == EXAMPLE + NOTICE, "the notice ends the file, no line feed after it")
 
-# 2. A hand-written file: loaded with F3, saved with F2, it comes back the
-#    same but for the notice.
+# 2. A hand-written file with reals: loaded with F3, saved with F2 under the
+#    comma locale, it comes back the same but for the notice.
 walls = dict(PRESETS)
 walls.update({(24, 24): "20,260", (25, 23): "10,3", (26, 25): "40,265", (49, 49): "10,300"})
 HAND = "\n".join(["Paper Yard,7", "12,3,26,2.5,4.5,2"] + cells(walls) +
                  ["3",
-                  "24,22,2,0,0,0,1,0,-1,2,4,1",
+                  "24,22,2,0,0,0,0.75,0,-1,2,4,1",
                   "26,24,0,0,0,0,1,0,0,5,2,2",
                   "23,26,0,0,0,0,1,27,1,27,6,9",
                   "2",
                   "1,-1,-1,-1,22,22,0",
-                  "0,-1,3,-1,27,27,1",
+                  "0,-1,3,-1,27.25,27.5,1",
                   "written by hand"])
-with kzx7e2e.Session(args, "kzx7lev") as s:
+with kzx7e2e.Session(args, "kzx7lev", env=COMMA) as s:
     with open(os.path.join(s.workdir, "kzx7.map"), "w", newline="") as f:
         f.write(HAND)
     s.start()
@@ -97,7 +109,24 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     again = read(os.path.join(s.workdir, "kzx7.map"))
     check(again == HAND[:HAND.rindex("\n") + 1] + NOTICE, "the hand-written file comes back but for the notice")
 
-# 3. A truncated file: F3 changes nothing on screen, says why on stderr, and
+# 3. F2 before F3: the start-up level replaces a saved level, whose bytes
+#    are kept beside it as kzx7.map.bak1; holding F2 on makes no more backups.
+START = EXAMPLE.split("1\n30,20")[0] + "0\n0\n" + NOTICE
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    level = os.path.join(s.workdir, "kzx7.map")
+    with open(level, "w", newline="") as f:
+        f.write(HAND)
+    s.start()
+    s.hold_key("F2")
+    s.hold_key("F2", hold=0.5)
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with Esc")
+    check(read(level) == START, "F2 wrote the start-up level")
+    check(read(level + ".bak1") == HAND, "the saved level is kept byte for byte in kzx7.map.bak1")
+    names = sorted(n for n in os.listdir(s.workdir) if n.startswith("kzx7.map"))
+    check(names == ["kzx7.map", "kzx7.map.bak1"], "one backup, no other file: %s" % names)
+
+# 4. A truncated file: F3 changes nothing on screen, says why on stderr, and
 #    the level saved afterwards is still the start-up level.
 with kzx7e2e.Session(args, "kzx7lev") as s:
     with open(os.path.join(s.workdir, "kzx7.map"), "w") as f:
@@ -114,7 +143,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    check(read(os.path.join(s.workdir, "kzx7.map")) == EXAMPLE.split("1\n30,20")[0] + "0\n0\n" + NOTICE,
+    check(read(os.path.join(s.workdir, "kzx7.map")) == START,
           "the start-up level was kept and saved")
     err = s.stderr()
     check("load failed, the level was not changed: kzx7.map:" in err, "the failure is reported: %r" % err)
