@@ -3,6 +3,8 @@
 // reads the level file again all or nothing, so does a save noticed on
 // disk, Esc leaves, and the level file is never written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -229,16 +231,37 @@ TEST_F(ViewerFrame, ReloadTakesAChangedFileAndKeepsTheEyeOutOfNewWalls) {
     EXPECT_GT(messtime, 0);
 }
 
-TEST_F(ViewerFrame, ABrokenFileLeavesTheLevelAsItWas) {
+// A cut file, or something that is not a file at all, is not read (a FIFO
+// without blocking the viewer); the level on show stays.
+TEST_F(ViewerFrame, ABrokenFileOrNoFileLeavesTheLevelAsItWas) {
     const std::string cut = original.substr(0, original.size() / 2);
-    write_text(map_file, cut);
-    tap(reload_key);
-    EXPECT_EQ(v->lvl.name, "Room");
-    EXPECT_EQ(v->lvl.grid[5][5].height, 10);
-    EXPECT_EQ(topcolor, 10);
-    EXPECT_EQ(count_shooters(v->objects), 1);
-    EXPECT_EQ(std::strncmp(messchar, "Not reloaded: kzx7.map:", 23), 0) << messchar;
-    EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+    const struct {
+        const char* what;
+        int (*make)(const char* path);
+        const char* says;
+    } cases[] = {
+        {"cut in half", nullptr, "Not reloaded: kzx7.map:"},
+        {"a FIFO", [](const char* p) { return mkfifo(p, 0600); }, "Not reloaded: \"kzx7.map\" is a FIFO (named pipe)"},
+        {"a directory", [](const char* p) { return mkdir(p, 0700); }, "Not reloaded: \"kzx7.map\" is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.make) {
+            ASSERT_EQ(unlink(map_file), 0);
+            ASSERT_EQ(c.make(map_file), 0);
+        } else {
+            write_text(map_file, cut);
+        }
+        tap(reload_key);
+        EXPECT_EQ(v->lvl.name, "Room");
+        EXPECT_EQ(v->lvl.grid[5][5].height, 10);
+        EXPECT_EQ(topcolor, 10);
+        EXPECT_EQ(count_shooters(v->objects), 1);
+        EXPECT_EQ(std::strncmp(messchar, c.says, std::strlen(c.says)), 0) << messchar;
+        if (!c.make) EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+        remove(map_file);
+        write_text(map_file, original);
+    }
 }
 
 TEST_F(ViewerFrame, WalksByTheMeasuredFrameTimeFromTheFirstFrame) {
