@@ -353,6 +353,7 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         return r;
     }
 
+    remove_stale_temporaries(dir, base);
     open_fd writable, readable;
     if (exists) {
         // The rights a truncating open would check, without truncating.
@@ -381,7 +382,6 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         }
     }
 
-    remove_stale_temporaries(dir, base);
     const bool backup = exists && options.backups > 0;
     if (exists && st.st_nlink > 1) {
         if (backup && !make_backup(readable.fd, st, dir, base, options.backups, r.backup, r.message)) return r;

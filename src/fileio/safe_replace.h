@@ -22,8 +22,8 @@
 //   it can leave that file torn, with the old bytes in NAME.bak1.
 // - Temporary files that must have a name are called
 //   NAME.saving-PID-N. One left behind by a process that was killed is
-//   removed by the next replacement of NAME; one whose process still runs
-//   is left alone.
+//   removed by the next call for NAME; one whose process still runs (or
+//   runs as another user) is left alone.
 // - Backups: when the file exists and its bytes differ from the new ones,
 //   its old bytes are kept as NAME.bak1 beside it (with its permission bits
 //   and, where possible, owner and group), NAME.bak1 moving to NAME.bak2
