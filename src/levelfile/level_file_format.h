@@ -15,8 +15,9 @@
 // So a file holds exactly 2504 + object_count + nav_count line feeds.
 //
 // Integers are plain decimal with "-" for negatives. Reals are printf's %g
-// with 6 significant digits; object and navigation reals go through single
-// precision first, the two setting reals are written from their doubles.
+// with 6 significant digits in the C locale, whatever the user's locale;
+// object and navigation reals go through single precision first, the two
+// setting reals are written from their doubles.
 // Reading is field by field (field_reader.h): integers at most 9
 // characters, reals at most 29, text at most 99; reals in plain notation
 // only (no exponent form), so values below 0.0001 (other than 0) or from
