@@ -130,7 +130,9 @@ TEST_F(SafeReplace, LinksAreFollowedToTheFileTheyName) {
     for (const auto& c : cases) {
         std::string target, error;
         EXPECT_EQ(follow_links(c.path, target, error), *c.error == '\0') << c.path;
-        if (*c.error == '\0') EXPECT_EQ(target, c.target);
+        if (*c.error == '\0') {
+            EXPECT_EQ(target, c.target);
+        }
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     ASSERT_TRUE(replace_file_contents("replace-test/first", "through two links").ok);

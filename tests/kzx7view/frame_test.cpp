@@ -258,7 +258,9 @@ TEST_F(ViewerFrame, ABrokenFileOrNoFileLeavesTheLevelAsItWas) {
         EXPECT_EQ(topcolor, 10);
         EXPECT_EQ(count_shooters(v->objects), 1);
         EXPECT_EQ(std::strncmp(messchar, c.says, std::strlen(c.says)), 0) << messchar;
-        if (!c.make) EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+        if (!c.make) {
+            EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+        }
         remove(map_file);
         write_text(map_file, original);
     }

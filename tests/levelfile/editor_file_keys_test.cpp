@@ -172,7 +172,9 @@ TEST_F(FileKeys, SuccessClearsTheFailureNoticeAtOnce) {
             }
             frame();
             EXPECT_GT(notice_pixels(shown), 100);
-            if (!then_save) ASSERT_TRUE(save_level_file(level_file_name, s->lvl, level_settings::from_globals()).ok);
+            if (!then_save) {
+                ASSERT_TRUE(save_level_file(level_file_name, s->lvl, level_settings::from_globals()).ok);
+            }
             EXPECT_TRUE(then_save ? save_editor_level(*s, level_file_name) : load_editor_level(*s, level_file_name));
             frame();
             EXPECT_EQ(notice_pixels(shown), 0);

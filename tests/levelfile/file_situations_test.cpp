@@ -55,7 +55,9 @@ std::vector<std::string> entries(const std::string& dir) {
 }
 
 void own(const std::string& path) {
-    if (is_root()) ASSERT_EQ(lchown(path.c_str(), nobody, nobody), 0) << path;
+    if (is_root()) {
+        ASSERT_EQ(lchown(path.c_str(), nobody, nobody), 0) << path;
+    }
 }
 
 // Whether the file holds `text`; a short description when it does not.
