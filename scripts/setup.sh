@@ -2,9 +2,15 @@
 # One-time set-up on a Debian machine, safe to run again: installs the
 # system packages the project needs (only those missing), configures and
 # builds it, which also draws the artwork into build/out.
-#   scripts/setup.sh [BUILD_DIR [extra cmake arguments...]]
+#   scripts/setup.sh [--only "TARGET..."] [BUILD_DIR [extra cmake arguments...]]
+# With --only, just those targets (and what they need) are built.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+targets=()
+if [ "${1:-}" = "--only" ]; then
+  read -r -a targets <<< "$2"
+  shift 2
+fi
 build=${1:-$top/build}
 shift || true
 
@@ -33,4 +39,6 @@ if [ ! -d "$build/locale/de_DE.UTF-8" ]; then
   localedef -i de_DE -f UTF-8 "$build/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
   [ -d "$build/locale/de_DE.UTF-8" ] || echo "== Warning: could not generate de_DE.UTF-8 in $build/locale"
 fi
-cmake --build "$build" -j"$(nproc)"
+only=()
+[ ${#targets[@]} -eq 0 ] || only=(--target "${targets[@]}")
+cmake --build "$build" -j"$(nproc)" "${only[@]}"

@@ -3,11 +3,13 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "demo_windows.h"
 #include "model/datafile_items.h"
+#include "model/no_display.h"
 #include "model/text_output.h"
 #include "model/world.h"
 
@@ -33,7 +35,7 @@ std::string find_file(const char* name) {
 
 int main() {
     if (allegro_init() != 0) {
-        std::fprintf(stderr, "gui_demo: cannot start Allegro: %s\n", allegro_error);
+        std::fprintf(stderr, "gui_demo: %s\n", no_display_problem(std::getenv("DISPLAY")).c_str());
         return 1;
     }
     install_keyboard();

@@ -3,8 +3,10 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "model/datafile_items.h"
+#include "model/no_display.h"
 #include "model/world.h"
 
 int fail_game_screen(const char* program, const char* message) {
@@ -16,7 +18,8 @@ int fail_game_screen(const char* program, const char* message) {
 bool open_game_screen(const char* program, game_screen& out) {
     const char* const texture_file = "textures.dat";
     if (allegro_init() != 0) {
-        std::fprintf(stderr, "%s: cannot start Allegro: %s\n", program, allegro_error);
+        // On Linux that means no X display could be opened.
+        std::fprintf(stderr, "%s: %s\n", program, no_display_problem(std::getenv("DISPLAY")).c_str());
         return false;
     }
     install_keyboard();

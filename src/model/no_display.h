@@ -1,0 +1,9 @@
+// The line a program prints when Allegro cannot start for want of an X
+// display (Allegro itself then gives no reason): what is wrong and the way
+// out.
+#pragma once
+
+#include <string>
+
+// `display` is the value of DISPLAY, nullptr when it is not set.
+std::string no_display_problem(const char* display);

@@ -1,0 +1,144 @@
+"""The shared module as a game programmer uses it. `installed`: installs this
+build into a scratch prefix, builds the example program against the CMake
+package there (and once more from the pkg-config file) and runs it.
+`subproject`: a throw-away game project takes this source tree in with
+add_subdirectory (GoogleTest and Google Benchmark made unfindable) and
+builds and runs the example in it.
+
+The example runs without a screen on a level file made here, in an empty
+folder, so it must find the textures the build put beside it."""
+
+import argparse
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+failures = []
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED: " + what)
+    return ok
+
+
+def run(words, cwd=None, env=None):
+    print("$ " + " ".join(shlex.quote(w) for w in words), flush=True)
+    p = subprocess.run(words, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=1500)
+    out = p.stdout.decode("utf-8", "replace")
+    if p.returncode != 0:
+        print(out)
+        sys.exit("FAILED (exit %d): %s" % (p.returncode, " ".join(words)))
+    return out
+
+
+def cmake_configure(args, source, build, *extra):
+    words = ["cmake", "-S", source, "-B", build, "-G", args.generator,
+             "-DCMAKE_CXX_COMPILER=" + args.cxx, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+    if args.flags:
+        words += ["-DCMAKE_CXX_FLAGS=" + args.flags, "-DCMAKE_EXE_LINKER_FLAGS=" + args.flags]
+    run(words + list(extra))
+
+
+def make_level(args, folder):
+    sys.path.insert(0, os.path.join(args.source, "tests", "kzx7map"))
+    import make_level
+    with open(os.path.join(args.source, "tests", "kzx7map", "fixtures", "showcase.desc")) as f:
+        data, _ = make_level.build(f.read())
+    with open(os.path.join(folder, "level.map"), "wb") as f:
+        f.write(data)
+
+
+def walk(args, program, what):
+    """Runs the example headless in a fresh folder and checks what it says and draws."""
+    folder = os.path.join(args.work, "run-" + what)
+    os.makedirs(folder)
+    make_level(args, folder)
+    out = run([program, "level.map", "--screenshot", "walk.png"], cwd=folder)
+    print(out)
+    m = re.search(r'"Paper Mill": 11 objects, 4 navigation points; 240 frames from \(4\.0, 4\.0\), '
+                  r'up to (\d+) sprites in a frame; walk.png saved', out)
+    if check(m, what + ": the example's report names the level, its objects and the sprites it drew"):
+        check(int(m.group(1)) > 0, what + ": objects were drawn as sprites")
+    shot = os.path.join(folder, "walk.png")
+    if check(os.path.exists(shot), what + ": the screenshot was written"):
+        size_and_colours = run(["identify", "-format", "%w %h %k", shot]).split()
+        check(size_and_colours[:2] == ["640", "480"], what + ": the screenshot is 640 x 480")
+        # Sky, floor and the FPS line alone give four colours, a frame that
+        # failed to draw one; the walls' textures bring some thirty.
+        check(int(size_and_colours[2]) >= 12, what + ": the screenshot shows a textured view (%s colours)"
+              % size_and_colours[2])
+
+
+def installed(args):
+    prefix = os.path.join(args.work, "prefix")
+    run(["cmake", "--install", args.build, "--prefix", prefix])
+    tree = sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, fs in os.walk(prefix) for f in fs)
+    print("\n".join(tree))
+    for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", "lib/libkzx7_model.a",
+                   "lib/cmake/kzx7/kzx7Config.cmake", "lib/pkgconfig/kzx7.pc", "share/kzx7/textures.dat",
+                   "bin/kzx7lev"]:
+        check(wanted in tree, "installed: " + wanted)
+
+    build = os.path.join(args.work, "walk-build")
+    cmake_configure(args, os.path.join(args.source, "examples", "walk"), build, "-DCMAKE_PREFIX_PATH=" + prefix)
+    run(["cmake", "--build", build])
+    walk(args, os.path.join(build, "kzx7_walk"), "CMake package")
+
+    # The same program from the pkg-config file, with the artwork from the
+    # folder it names.
+    env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(prefix, "lib", "pkgconfig"))
+    flags = run(["pkg-config", "--cflags", "--libs", "kzx7", "loadpng"], env=env).split()
+    artwork = run(["pkg-config", "--variable=artworkdir", "kzx7"], env=env).strip()
+    pc_build = os.path.join(args.work, "pc-build")
+    os.makedirs(pc_build)
+    example = os.path.join(args.source, "examples", "walk")
+    run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [os.path.join(example, "main.cpp"),
+        os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags)
+    shutil.copy(os.path.join(artwork, "textures.dat"), pc_build)
+    walk(args, os.path.join(pc_build, "kzx7_walk"), "pkg-config")
+
+
+def subproject(args):
+    game = os.path.join(args.work, "game")
+    os.makedirs(game)
+    with open(os.path.join(game, "CMakeLists.txt"), "w") as f:
+        f.write("cmake_minimum_required(VERSION 3.21)\n"
+                "project(game LANGUAGES CXX)\n"
+                "add_subdirectory(%s kzx7)\n"
+                "add_subdirectory(%s walk)\n"
+                % (args.source, os.path.join(args.source, "examples", "walk")))
+    build = os.path.join(args.work, "game-build")
+    cmake_configure(args, game, build, "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
+                    "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON")
+    targets = run(["cmake", "--build", build, "--target", "help"])
+    for absent in ["kzx7lev", "kzx7view", "gui_demo", "kzx7_testsupport", "model_tests"]:
+        check(not re.search(r"^%s\b" % absent, targets, re.M), "subproject: no target %s by default" % absent)
+    run(["cmake", "--build", build, "--target", "kzx7_walk"])
+    walk(args, os.path.join(build, "walk", "kzx7_walk"), "subproject")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("how", choices=["installed", "subproject"])
+    p.add_argument("--source", required=True)
+    p.add_argument("--build", required=True, help="this project's build folder")
+    p.add_argument("--work", required=True, help="a scratch folder, emptied first")
+    p.add_argument("--generator", required=True)
+    p.add_argument("--cxx", required=True)
+    p.add_argument("--flags", default="", help="extra compile and link flags (the sanitizers)")
+    args = p.parse_args()
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    {"installed": installed, "subproject": subproject}[args.how](args)
+    if failures:
+        sys.exit("%d check(s) failed" % len(failures))
+    print(args.how + ": all checks passed")
+
+
+main()
