@@ -34,7 +34,7 @@ if [ "$target" = map_check_fuzz ]; then
 fi
 mkdir -p "$build/$corpus"
 binary="$build/$target"
-newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/$target.cpp" | head -1)
+newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/$target.cpp" | head -1 || true)
 if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
     if ! "$cxx" -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         "$src/tests/fuzz/$target.cpp" "${sources[@]}" "${flags[@]}" -o "$binary.new"; then

@@ -24,7 +24,7 @@ sources=("$src"/src/{fileio,model,levelfile,topview,render,gui,match}/*.cpp "$sr
          "$src"/programs/kzx7map/play/*.cpp
          "$src/tests/fuzz/whole_check_fuzz.cpp")
 binary="$build/whole_check_fuzz"
-newest=$(ls -t "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h "$src"/programs/kzx7map/play/*.h | head -1)
+newest=$(ls -t "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h "$src"/programs/kzx7map/play/*.h | head -1 || true)
 if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
     # One object per source, two at a time; kzx7map's main becomes a
     # function the target calls.
