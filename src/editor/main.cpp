@@ -20,6 +20,7 @@ int main() {
 
     auto state = std::make_unique<editor_state>(game.textures);
     moon_sun = 16;
+    start_editing(*state);
 
     while (run_editor_frame(*state, game.back_buffer, screen)) {
     }
