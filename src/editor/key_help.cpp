@@ -105,8 +105,7 @@ void file_state(const editor_state& s, std::vector<help_line>& out) {
     out.push_back({help_line::heading, "Level file", ""});
     const char* state = level_has_unsaved_changes(s) ? ": unsaved changes" : ": no unsaved changes";
     add_text(out, fitted(s.level_path, line_chars - 21) + state);
-    add_text(out, "Undo " + number(undo_count(s.history)) + " steps, redo " + number(redo_count(s.history)) +
-                      " steps");
+    add_text(out, "Steps to undo: " + number(undo_count(s.history)) + ", to redo: " + number(redo_count(s.history)));
 }
 
 }  // namespace
