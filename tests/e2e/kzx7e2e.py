@@ -35,6 +35,9 @@ import tempfile
 import time
 
 HOLD = 0.15  # seconds a key or button stays down: the loop is unpaced
+# Runs a program as the unprivileged user "nobody" (root ignores file
+# permissions); Xvfb started without -auth accepts its connection.
+UNPRIVILEGED = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups")
 
 
 def parse_args():
@@ -150,11 +153,12 @@ class Session:
                 self.xvfb.kill()
         return False
 
-    def start(self, args=(), wait_window=True):
-        """Runs the program in the working folder; waits for its window."""
+    def start(self, args=(), wait_window=True, prefix=()):
+        """Runs the program in the working folder; waits for its window.
+        `prefix` comes before the program, for example UNPRIVILEGED."""
         self._stderr_path = os.path.join(self.workdir, ".stderr")
         self._stderr_file = open(self._stderr_path, "w")
-        self.proc = subprocess.Popen([self.program, *args], cwd=self.workdir, env=self.env,
+        self.proc = subprocess.Popen([*prefix, self.program, *args], cwd=self.workdir, env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=self._stderr_file)
         if not wait_window:
             return

@@ -1,7 +1,7 @@
 """The editor's safety net on a real X server with real keys: a drag undone
 and redone then saved, compared with the expected file; a load over edits
 undone; a second level file edited by name (and the viewer on it); Esc
-with changes leaving FILE.recover; the key help and the texture chooser,
+with changes leaving FILE.recover, or saying why it could not; the key help and the texture chooser,
 and the frame after their key is released identical to the frame before."""
 
 import os
@@ -143,6 +143,21 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     err = s.stderr()
     check(err.count("\n") == 1 and 'open it with "kzx7lev kzx7.map.recover"' in err,
           "one line at start says how to open the recovery file: %r" % err)
+
+# ... and when FILE.recover cannot be written (a folder the user may not
+# write to), Esc still ends at once with status 0, saying why in one line.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    os.chmod(s.workdir, 0o555)
+    s.start(prefix=kzx7e2e.UNPRIVILEGED)
+    click(s, *cell_centre(21, 21))
+    press(s, "Escape")
+    status = s.wait_exit()
+    err = s.stderr()
+    os.chmod(s.workdir, 0o755)
+    check(status == 0, "status 0 although the changes could not be kept (got %s)" % status)
+    check(err.count("\n") == 1 and err.startswith("kzx7lev: the unsaved changes could not be kept: ") and
+          "kzx7.map.recover" in err, "one line says why: %r" % err)
+    check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written")
 
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")
