@@ -57,10 +57,15 @@ void handle_history_keys(editor_state& s) {
 
 // Every action may change the level. A Map-mode stroke becomes one step
 // when the buttons are released; a click of the other modes is a step of
-// its own, so whatever a stroke left pending is recorded before it.
+// its own, so whatever a stroke left pending is recorded before it. A
+// button held after its click has acted does nothing.
 static void note_action(editor_state& s) {
-    if (s.edit_mode != mode_map) history_record(s.history, edited(s));
-    history_note_edit(s.history);
+    if (s.edit_mode == mode_map) {
+        history_note_edit(s.history);
+    } else if (s.mouse_latch) {
+        history_record(s.history, edited(s));
+        history_note_edit(s.history);
+    }
 }
 
 static void left_button(editor_state& s, grid_cell c) {
