@@ -93,12 +93,12 @@ void history_start(edit_history& h, const edited_level& e) {
     h.steps.clear();
     h.done = 0;
     h.bytes = 0;
-    h.edited = false;
+    h.may_differ = false;
 }
 
 bool history_record(edit_history& h, const edited_level& e) {
-    if (!h.edited) return false;
-    h.edited = false;
+    if (!h.may_differ) return false;
+    h.may_differ = false;
     level& base = *h.baseline;
     const level& lvl = e.lvl;
     level_step st;

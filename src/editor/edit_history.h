@@ -73,13 +73,13 @@ struct edit_history {
     std::size_t done = 0;  // steps[0 .. done) can be undone, the rest redone
     std::size_t bytes = 0;
     std::size_t budget = history_budget_bytes;
-    bool edited = false;  // the level may differ from the baseline
+    bool may_differ = false;  // an action since the last step may have changed the level
 };
 
 // Forgets every step and takes the level (and the world settings) as the baseline.
 void history_start(edit_history& h, const edited_level& e);
 // Notes that an action may have changed the level; recording looks only then.
-inline void history_note_edit(edit_history& h) { h.edited = true; }
+inline void history_note_edit(edit_history& h) { h.may_differ = true; }
 // Makes the changes since the last step one step (none when nothing
 // changed); drops the redo steps when it makes one, and the oldest steps
 // while the history is over its budget. True when a step was made.
