@@ -41,8 +41,9 @@ int fail(const char* message) { return fail_game_screen("kzx7view", message); }
 int main(int argc, char** argv) {
     const level_file_argument file = read_level_file_argument(
         argc, argv, "kzx7view",
-        "Walks through the level in FILE (\"kzx7.map\" when none is given); R reads it again.\n"
-        "Textures come from \"textures.dat\" and the GUI skin from \"skin.bmp\" in the working folder.");
+        "Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
+        "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
+        "from \"skin.bmp\" in the working folder.");
     if (file.exit_status >= 0) return file.exit_status;
 
     set_text_mode(-1);

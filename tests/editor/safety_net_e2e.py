@@ -52,13 +52,13 @@ def ctrl(*keys):
 
 
 PARK = (600, 420)  # the cursor circle away from the cells the checks look at
-# Keys and buttons stay down longer than the harness's default: on a busy
-# machine a short press can come and go between two frames.
+# Buttons stay down as long as Session.tap holds keys: on a busy machine a
+# short press can come and go between two frames.
 HOLD = 0.4
 
 
 def press(s, *keys):
-    s.hold_keys(list(keys), hold=HOLD)
+    s.tap(*keys)
 
 
 def click(s, x, y):
