@@ -37,7 +37,10 @@ std::string recovery_reminder(const std::string& level_path) {
 std::string keep_unsaved_changes(const editor_state& s) {
     if (!level_has_unsaved_changes(s)) return "";
     const std::string recover = recovery_path(s.level_path);
-    const save_report r = save_level_file(recover, s.lvl, level_settings::from_globals());
+    // A copy, not the user's own file: it keeps no backups of itself.
+    replace_options copy;
+    copy.backups = 0;
+    const save_report r = save_level_file(recover, s.lvl, level_settings::from_globals(), copy);
     if (!r.ok) return "the unsaved changes could not be kept: " + r.message;
     return "the unsaved changes are in \"" + recover + "\"; \"" + s.level_path + "\" was not changed";
 }

@@ -93,7 +93,9 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
         SCOPED_TRACE(c.name);
         ed.s = std::make_unique<editor_state>(project_textures());
         EditorTest::SetUp();
-        unlink(recover.c_str());
+        // One from an earlier session: replaced when needed, with no backup.
+        write_file(recover, "an earlier recovery");
+        unlink((recover + ".bak1").c_str());
         if (c.file_first)
             write_file(level_file_name, other_file);
         else
@@ -102,11 +104,12 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
         const std::string file_before = file_bytes(level_file_name);
         const std::string line = keep_unsaved_changes(*s);
         EXPECT_EQ(file_bytes(level_file_name), file_before);
-        EXPECT_EQ(access(recover.c_str(), F_OK) == 0, c.written);
+        EXPECT_NE(access((recover + ".bak1").c_str(), F_OK), 0);
         if (c.written) {
             EXPECT_EQ(file_bytes(recover), level_text(s->lvl, level_settings::from_globals()));
             EXPECT_EQ(line, "the unsaved changes are in \"kzx7.map.recover\"; \"kzx7.map\" was not changed");
         } else {
+            EXPECT_EQ(file_bytes(recover), "an earlier recovery");
             EXPECT_EQ(line, "");
         }
     }
