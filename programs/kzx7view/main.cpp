@@ -1,6 +1,7 @@
-// kzx7view: opens the 640 x 480 8-bit screen, loads "textures.dat" and the
-// GUI skin "skin.bmp", reads "kzx7.map" from the working directory and lets
-// the designer walk through the level until Esc. It never writes the level.
+// kzx7view [FILE]: opens the 640 x 480 8-bit screen, loads "textures.dat"
+// and the GUI skin "skin.bmp" from the working directory, reads the level
+// file FILE ("kzx7.map" when none is given) and lets the designer walk
+// through the level until Esc. It never writes the level.
 #include <allegro.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "gui/rere.h"
 #include "kzx7view/viewer_frame.h"
 #include "kzx7view/viewer_state.h"
+#include "levelfile/level_file_argument.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/datafile_items.h"
@@ -36,7 +38,14 @@ int fail(const char* message) { return fail_game_screen("kzx7view", message); }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const level_file_argument file = read_level_file_argument(
+        argc, argv, "kzx7view",
+        "Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
+        "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
+        "from \"skin.bmp\" in the working folder.");
+    if (file.exit_status >= 0) return file.exit_status;
+
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
@@ -50,12 +59,12 @@ int main() {
         return fail("\"skin.bmp\" is not an 8-bit sheet of 13 x 5 cells of 25 pixels");
 
     fill_star_field();
-    auto viewer = std::make_unique<viewer_state>(textures, skin);
+    auto viewer = std::make_unique<viewer_state>(textures, skin, file.path);
     const load_report first = load_viewer_level(*viewer);
     if (!first.ok) {
         const std::string why = first.describe(viewer->level_path);
         std::fprintf(stderr, "kzx7view: no level shown: %s\n", why.c_str());
-        makemess("No level read from kzx7.map; R tries again", 6.0);
+        makemess(("No level read from " + file.path + "; R tries again").c_str(), 6.0);
     }
 
     install_rere();

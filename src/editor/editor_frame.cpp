@@ -2,20 +2,25 @@
 
 #include <allegro.h>
 
+#include "editor/edit_history.h"
+#include "editor/key_help.h"
 #include "editor/key_latch.h"
 #include "editor/level_io.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
+#include "editor/texture_chooser.h"
 #include "model/text_output.h"
 #include "topview/grid_view.h"
 
 void draw_common_overlay(BITMAP* target) {
     text_at(target, "1) Map, 2) Object, 3) Nav pt.", 10, 105, Cwhite);
     text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
-    circle(target, mouse_x, mouse_y, 20, Cwhite);
+    draw_cursor_circle(target);
 }
+
+void draw_cursor_circle(BITMAP* target) { circle(target, mouse_x, mouse_y, 20, Cwhite); }
 
 // The notice of a failed save or load, while it lasts.
 static void draw_notice(const editor_state& s, BITMAP* target) {
@@ -39,7 +44,32 @@ void handle_mode_keys(editor_state& s) {
     if (key[KEY_3]) s.edit_mode = mode_nav;
 }
 
+void handle_history_keys(editor_state& s) {
+    if (s.history_latch && (key[KEY_LCONTROL] || key[KEY_RCONTROL])) {
+        const bool shift = key[KEY_LSHIFT] || key[KEY_RSHIFT];
+        if (key[KEY_Z] && !shift)
+            history_undo(s.history, edited(s));
+        else if (key[KEY_Y] || key[KEY_Z])
+            history_redo(s.history, edited(s));
+    }
+    update_latch(s.history_latch, {KEY_Z, KEY_Y});
+}
+
+// Every action may change the level. A Map-mode stroke becomes one step
+// when the buttons are released; a click of the other modes is a step of
+// its own, so whatever a stroke left pending is recorded before it. A
+// button held after its click has acted does nothing.
+static void note_action(editor_state& s) {
+    if (s.edit_mode == mode_map) {
+        history_note_edit(s.history);
+    } else if (s.mouse_latch) {
+        history_record(s.history, edited(s));
+        history_note_edit(s.history);
+    }
+}
+
 static void left_button(editor_state& s, grid_cell c) {
+    note_action(s);
     switch (s.edit_mode) {
         case mode_map: map_paint(s, c); break;
         case mode_object:
@@ -60,6 +90,7 @@ static void left_button(editor_state& s, grid_cell c) {
 }
 
 static void right_button(editor_state& s, grid_cell c) {
+    note_action(s);
     switch (s.edit_mode) {
         case mode_map: map_clear(s, c); break;
         case mode_object:
@@ -86,6 +117,10 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // 7: the overlay every mode shows.
     draw_common_overlay(back);
     draw_notice(s, back);
+    // Over the frame only while their key is held: the texture chooser,
+    // then the key help.
+    if (key[KEY_TAB]) draw_texture_chooser(s, back);
+    if (key[KEY_F1]) draw_key_help(s, back);
     // 8: show the frame.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
     clear_to_color(back, 0);
@@ -95,13 +130,28 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     handle_sel12_keys(s);
     handle_sel34_keys(s);
     handle_mode_keys(s);
+    handle_history_keys(s);
     // 10: the mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
-    if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
-    if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
-    if (!(mouse_b & 3)) s.mouse_latch = true;
-    // 11: F2 saves, then F3 loads, in every frame the key is down.
-    handle_file_keys(s);
+    // While Tab is held the buttons belong to the texture chooser.
+    if (key[KEY_TAB] || s.chooser_owns_mouse) {
+        if (key[KEY_TAB] && (mouse_b & 1) && s.chooser_latch) choose_texture_at(s, mouse_x, mouse_y);
+        if (mouse_b & 3) s.chooser_owns_mouse = true;
+    } else {
+        if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+        if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+    }
+    if (!(mouse_b & 3)) {
+        s.mouse_latch = true;
+        s.chooser_owns_mouse = false;
+    }
+    s.chooser_latch = !(mouse_b & 3);
+    // A stroke ends with its buttons; a click of the other modes ends at once.
+    if (s.edit_mode != mode_map || !(mouse_b & 3)) history_record(s.history, edited(s));
+    // 11: F2 saves, then F3 loads, in every frame the key is down. A load is
+    // one step of its own.
+    if (key[KEY_F3]) history_record(s.history, edited(s));
+    if (handle_file_keys(s)) history_record(s.history, edited(s));
     // 12: Esc ends the editor at the end of the frame.
     return !key[KEY_ESC];
 }

@@ -12,7 +12,11 @@ bool run_editor_frame(editor_state& s, BITMAP* back_buffer, BITMAP* screen_targe
 
 // The help line, the title and the cursor circle that every mode shows.
 void draw_common_overlay(BITMAP* target);
+// The circle of radius 20 around the mouse: the editor's only pointer.
+void draw_cursor_circle(BITMAP* target);
 // The arrow keys under scroll_latch: one cell per press.
 void handle_scroll_keys(editor_state& s);
 // Keys 1, 2, 3 (no latch; the last one down wins).
 void handle_mode_keys(editor_state& s);
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, under history_latch.
+void handle_history_keys(editor_state& s);

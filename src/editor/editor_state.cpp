@@ -1,9 +1,17 @@
 #include "editor/editor_state.h"
 
+#include "editor/unsaved_changes.h"
 #include "model/datafile_items.h"
 
-editor_state::editor_state(DATAFILE* data) : textures(data), texture_total(texture_count(data)) {
+editor_state::editor_state(DATAFILE* data, const std::string& path)
+    : textures(data), texture_total(texture_count(data)), level_path(path) {
     set_preset_cells(lvl);
+    start_editing(*this);
+}
+
+void start_editing(editor_state& s) {
+    history_start(s.history, edited(s));
+    remember_level_as_saved(s);
 }
 
 void set_preset_cells(level& lvl) {

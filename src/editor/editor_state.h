@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "editor/edit_history.h"
+#include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
 #include "model/vector.h"
@@ -33,15 +35,37 @@ struct editor_state {
     bool sel12_latch = true;
     bool sel34_latch = true;
     bool mouse_latch = true;
+    bool history_latch = true;  // Z and Y, read with Ctrl (and Shift)
+    // A button pressed while Tab was held belongs to the texture chooser
+    // until both buttons are up: it never paints or places.
+    bool chooser_latch = true;
+    bool chooser_owns_mouse = false;
+
+    // The level file F2 writes and F3 reads.
+    std::string level_path;
+    // Undo and redo of the level.
+    edit_history history;
+    // The level file text of the level as last saved or loaded (at first:
+    // the start-up level), to tell whether the level has unsaved changes.
+    std::string saved_text;
 
     // A short line at the bottom of the screen after a failed save or load,
     // for a few seconds, so the failure is seen without a terminal.
     std::string notice;
     std::chrono::steady_clock::time_point notice_until{};
 
-    // The start-up level: an empty grid with the four preset wall cells.
-    explicit editor_state(DATAFILE* textures);
+    // The start-up level: an empty grid with the four preset wall cells,
+    // editing `level_path`.
+    explicit editor_state(DATAFILE* textures, const std::string& level_path = level_file_name);
 };
+
+// The level as it stands, with the world settings, is where editing
+// starts: the history is empty and the level counts as saved. The
+// constructor calls it; start-up calls it again once the settings are set.
+void start_editing(editor_state& s);
+
+// The level, its pending warp end and the world settings, as the history sees them.
+inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending}; }
 
 // The four wall cells every new level starts with.
 void set_preset_cells(level& lvl);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "levelfile/level_file_format.h"
+#include "editor/unsaved_changes.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
@@ -44,6 +44,7 @@ bool save_editor_level(editor_state& s, const std::string& path) {
     }
     last_reported.clear();
     clear_notice(s);
+    remember_level_as_saved(s);
     return true;
 }
 
@@ -60,10 +61,12 @@ bool load_editor_level(editor_state& s, const std::string& path) {
     settings.apply_to_globals();
     last_reported.clear();
     clear_notice(s);
+    remember_level_as_saved(s);
+    history_note_edit(s.history);
     return true;
 }
 
-void handle_file_keys(editor_state& s) {
-    if (key[KEY_F2]) save_editor_level(s, level_file_name);
-    if (key[KEY_F3]) load_editor_level(s, level_file_name);
+bool handle_file_keys(editor_state& s) {
+    if (key[KEY_F2]) save_editor_level(s, s.level_path);
+    return key[KEY_F3] && load_editor_level(s, s.level_path);
 }

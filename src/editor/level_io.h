@@ -1,15 +1,17 @@
-// Saving (F2) and loading (F3) the level in "kzx7.map" in the working
-// directory, once in every frame in which the key is down. A failed save
+// Saving (F2) and loading (F3) the level in the editor's level file
+// ("kzx7.map" in the working directory unless the command line names
+// another), once in every frame in which the key is down. A failed save
 // leaves the old file as it was; a failed load leaves the level as it was.
-// Either failure is reported with one line on stderr.
+// Either failure is reported with one line on stderr; a success makes the
+// level count as saved.
 #pragma once
 
 #include <string>
 
 #include "editor/editor_state.h"
 
-// Frame step 11: KEY_F2 saves, then KEY_F3 loads.
-void handle_file_keys(editor_state& s);
+// Frame step 11: KEY_F2 saves, then KEY_F3 loads. True when a load succeeded.
+bool handle_file_keys(editor_state& s);
 
 // Each returns true on success; on failure reports on stderr (a failure
 // repeated frame after frame while the key is held is reported once).

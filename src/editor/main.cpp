@@ -1,30 +1,53 @@
-// The KZX7 Level Editor: opens the 640 x 480 8-bit screen, loads
-// "textures.dat" from the working directory and runs the editing loop
-// until Esc.
+// The KZX7 Level Editor: `kzx7lev [FILE]` opens the 640 x 480 8-bit screen,
+// loads "textures.dat" from the working directory and runs the editing
+// loop on the level file FILE ("kzx7.map" when none is given) until Esc.
+// Changes left unsaved then go to FILE.recover.
 #include <allegro.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
+#include "editor/recovery.h"
+#include "levelfile/level_file_argument.h"
 #include "model/game_screen.h"
 #include "model/text_output.h"
 
-int main() {
+namespace {
+
+void say(const std::string& line) {
+    if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const level_file_argument file = read_level_file_argument(
+        argc, argv, "kzx7lev",
+        "Edits the level in FILE (\"kzx7.map\" when none is given): F2 writes it, F3 reads it,\n"
+        "and changes left unsaved at Esc go to FILE.recover. Textures come from \"textures.dat\"\n"
+        "in the working folder. Hold F1 in the editor to see its keys.");
+    if (file.exit_status >= 0) return file.exit_status;
+    say(recovery_reminder(file.path));
+
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
     if (!open_game_screen("kzx7lev", game)) return 1;
 
-    auto state = std::make_unique<editor_state>(game.textures);
+    auto state = std::make_unique<editor_state>(game.textures, file.path);
     moon_sun = 16;
+    start_editing(*state);
 
     while (run_editor_frame(*state, game.back_buffer, screen)) {
     }
 
     allegro_exit();
+    say(keep_unsaved_changes(*state));
     state.reset();
     return 0;
 }

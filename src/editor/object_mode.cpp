@@ -34,6 +34,11 @@ const char* object_kind_label(int kind) {
     return kind >= 0 && kind < labelled_kinds ? kind_labels[kind] : nullptr;
 }
 
+const char* object_kind_name(int kind) {
+    const char* label = object_kind_label(kind);
+    return label ? label + 2 : nullptr;  // past the "S:"
+}
+
 void handle_sel12_keys(editor_state& s) {
     if (s.sel12_latch) {
         if (key[KEY_PGUP]) s.sel1++;

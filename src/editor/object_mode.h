@@ -25,3 +25,5 @@ void draw_object_status(const editor_state& s, BITMAP* target);
 
 // The label shown for a kind, or nullptr for a kind that has none.
 const char* object_kind_label(int kind);
+// The kind's name, its label without the "S:" ("Warp In"), or nullptr.
+const char* object_kind_name(int kind);

@@ -11,6 +11,7 @@ Use from a test script registered with kzx7_e2e_test(NAME script.py):
         s.hold_key("Right")                   # down ~100 ms, up
         s.tap("comma", times=3)               # three counted presses, slowly enough for a busy machine
         s.hold_keys(["Shift_R", "Insert"])    # all down, ~100 ms, all up (reverse order)
+        s.key_down("F1"); s.shot("help"); s.key_up("F1")   # a screenshot while a key is held
         s.click(320, 240, button=1)           # move there, press ~100 ms, release
         s.drag([(300, 240), (350, 240)], button=1)
         img = s.shot("after_click")           # PNG in the shots folder; img.rgb(x, y)
@@ -34,6 +35,9 @@ import tempfile
 import time
 
 HOLD = 0.15  # seconds a key or button stays down: the loop is unpaced
+# Runs a program as the unprivileged user "nobody" (root ignores file
+# permissions); Xvfb started without -auth accepts its connection.
+UNPRIVILEGED = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups")
 
 
 def parse_args():
@@ -149,11 +153,12 @@ class Session:
                 self.xvfb.kill()
         return False
 
-    def start(self, args=(), wait_window=True):
-        """Runs the program in the working folder; waits for its window."""
+    def start(self, args=(), wait_window=True, prefix=()):
+        """Runs the program in the working folder; waits for its window.
+        `prefix` comes before the program, for example UNPRIVILEGED."""
         self._stderr_path = os.path.join(self.workdir, ".stderr")
         self._stderr_file = open(self._stderr_path, "w")
-        self.proc = subprocess.Popen([self.program, *args], cwd=self.workdir, env=self.env,
+        self.proc = subprocess.Popen([*prefix, self.program, *args], cwd=self.workdir, env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=self._stderr_file)
         if not wait_window:
             return
@@ -231,6 +236,15 @@ class Session:
         for _ in range(times):
             self.hold_keys(list(names), hold=0.4)
             time.sleep(0.3)
+
+    def key_down(self, name):
+        """Presses a key and leaves it down (for a screenshot while it is held)."""
+        self._xdo("keydown", name)
+        time.sleep(HOLD)
+
+    def key_up(self, name):
+        self._xdo("keyup", name)
+        time.sleep(0.05)
 
     def type_text(self, text, hold=HOLD):
         """Each character as its own held key (letters, digits, space, full stop)."""

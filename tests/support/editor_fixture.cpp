@@ -1,7 +1,8 @@
 #include "editor_fixture.h"
 
 void EditorTest::SetUp() {
-    moon_sun = 16;  // as the editor sets it at start-up
+    moon_sun = 16;  // as the editor sets it at start-up,
+    start_editing(*s);  // and then starts editing from there
     reset_input(600, 460);
 }
 

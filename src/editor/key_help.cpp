@@ -1,0 +1,138 @@
+#include "editor/key_help.h"
+
+#include <allegro.h>
+
+#include "editor/nav_mode.h"
+#include "editor/object_mode.h"
+#include "editor/texture_use.h"
+#include "editor/unsaved_changes.h"
+#include "model/text_output.h"
+
+namespace {
+
+constexpr int panel_left = 20, panel_top = 20, panel_right = 619;
+constexpr int line_step = 12;
+constexpr int key_column = panel_left + 16;
+constexpr int text_column = key_column + 8 * 22;
+constexpr int text_chars = (panel_right - 8 - text_column) / 8;
+constexpr int line_chars = (panel_right - 8 - key_column) / 8;
+
+void add(std::vector<help_line>& out, const char* k, const std::string& what) {
+    out.push_back({help_line::key, k, what});
+}
+
+void add_text(std::vector<help_line>& out, const std::string& words) { out.push_back({help_line::text, words, ""}); }
+
+void mode_keys(const editor_state& s, std::vector<help_line>& out) {
+    switch (s.edit_mode) {
+        case mode_map:
+            out.push_back({help_line::heading, "Keys and buttons in Map mode", ""});
+            add(out, "left button", "paint the cell (hold and move: a trail)");
+            add(out, "right button", "clear the cell (hold and move: a trail)");
+            add(out, "Insert, Delete", "next, previous texture (right Shift: by 10)");
+            add(out, "Home, End", "wall height +10, -10");
+            break;
+        case mode_object:
+            out.push_back({help_line::heading, "Keys and buttons in Object mode", ""});
+            add(out, "left button", "place an object; after a Warp Point: its end");
+            add(out, "right button", "remove the last object");
+            add(out, "Insert, Delete", "next, previous texture (right Shift: by 10)");
+            add(out, "Home, End", "height +10, -10: the object's i value");
+            add(out, "Page Up, Page Down", "amount +1, -1");
+            add(out, ", and .", "object kind +1, -1");
+            break;
+        default:
+            out.push_back({help_line::heading, "Keys and buttons in Nav point mode", ""});
+            add(out, "left button", "place a navigation point");
+            add(out, "right button", "remove the last point");
+            add(out, "Home, End", "point type +1, -1 (height +10, -10)");
+            add(out, "Page Up, Page Down", "link 1 +1, -1");
+            add(out, ", and .", "link 2 +1, -1");
+            add(out, "P, O", "link 3 +1, -1");
+            add(out, "I, U", "link 4 +1, -1");
+            break;
+    }
+    add(out, "arrow keys", "scroll the view one cell");
+    add(out, "1, 2, 3", "Map, Object, Nav point mode");
+    add(out, "F2, F3", "save the level file, load it");
+    add(out, "Ctrl+Z", "undo");
+    add(out, "Ctrl+Y, Ctrl+Shift+Z", "redo");
+    add(out, "Tab (held)", "the textures: a click chooses one");
+    add(out, "F1 (held)", "this help");
+    add(out, "Esc", "leave; unsaved changes go to FILE.recover");
+}
+
+std::string number(long long n) { return std::to_string(n); }
+
+// A link as the selection holds it (plus one): "none" or the point it names.
+std::string link_words(const editor_state& s, int held) {
+    const int target = held - 1;
+    if (target < 0) return "none";
+    std::string w = "point " + number(target);
+    if (target >= s.lvl.nav_count) w += " (unplaced)";
+    return w;
+}
+
+void selection(const editor_state& s, std::vector<help_line>& out) {
+    out.push_back({help_line::heading, "Selection", ""});
+    add_text(out, "Texture " + number(s.cur_texture) + ": " + texture_use(s.cur_texture));
+    const char* type = nav_type_label(s.cur_height / 10 - 1);
+    add_text(out, "Height " + number(s.cur_height) + ": object i value " + number(s.cur_height / 10 - 2) +
+                      ", point type " + (type ? type + 2 : number(s.cur_height / 10 - 1)));
+    add_text(out, "Amount " + number(s.sel1));
+    if (s.warp_end_pending) {
+        add_text(out, "Object kind: a Warp Point waits for its end cell");
+    } else {
+        const char* name = object_kind_name(s.sel2);
+        add_text(out, "Object kind " + number(s.sel2) + ": " + (name ? name : "no such kind"));
+    }
+    add_text(out, "Links of the next point: 1 " + link_words(s, s.sel1) + ", 2 " + link_words(s, s.sel2) + ",");
+    add_text(out, "  3 " + link_words(s, s.sel3) + ", 4 " + link_words(s, s.sel4));
+}
+
+// A file name cut at the front to fit `chars` characters.
+std::string fitted(const std::string& name, std::size_t chars) {
+    if (name.size() <= chars) return name;
+    return "..." + name.substr(name.size() - (chars - 3));
+}
+
+// A line cut at the end to fit `chars` characters.
+std::string clipped(const std::string& line, std::size_t chars) {
+    return line.size() <= chars ? line : line.substr(0, chars - 3) + "...";
+}
+
+void file_state(const editor_state& s, std::vector<help_line>& out) {
+    out.push_back({help_line::heading, "Level file", ""});
+    const char* state = level_has_unsaved_changes(s) ? ": unsaved changes" : ": no unsaved changes";
+    add_text(out, fitted(s.level_path, line_chars - 21) + state);
+    add_text(out, "Steps to undo: " + number(undo_count(s.history)) + ", to redo: " + number(redo_count(s.history)));
+}
+
+}  // namespace
+
+std::vector<help_line> key_help_lines(const editor_state& s) {
+    std::vector<help_line> out;
+    mode_keys(s, out);
+    selection(s, out);
+    file_state(s, out);
+    return out;
+}
+
+void draw_key_help(const editor_state& s, BITMAP* target) {
+    const std::vector<help_line> lines = key_help_lines(s);
+    const int bottom = panel_top + 8 + static_cast<int>(lines.size()) * line_step + 8;
+    rectfill(target, panel_left, panel_top, panel_right, bottom, Cblack);
+    rect(target, panel_left, panel_top, panel_right, bottom, Cwhite);
+    int y = panel_top + 10;
+    for (const help_line& l : lines) {
+        switch (l.style) {
+            case help_line::heading: text_at(target, l.left.c_str(), panel_left + 8, y, Cteal); break;
+            case help_line::key:
+                text_at(target, l.left.c_str(), key_column, y, Cyellow);
+                text_at(target, clipped(l.right, text_chars).c_str(), text_column, y, Cwhite);
+                break;
+            case help_line::text: text_at(target, clipped(l.left, line_chars).c_str(), key_column, y, Cwhite); break;
+        }
+        y += line_step;
+    }
+}

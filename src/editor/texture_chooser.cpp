@@ -1,0 +1,74 @@
+#include "editor/texture_chooser.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "editor/editor_frame.h"
+#include "editor/texture_use.h"
+#include "model/datafile_items.h"
+#include "model/text_output.h"
+
+namespace {
+
+constexpr int line_height = 12;  // the naming line at the bottom
+constexpr int largest_cell = 100;
+
+int grid_height() { return screen_y - line_height; }
+
+// The picture scaled into the cell, 1 pixel inside it, on black (the
+// see-through parts of object pictures stay black).
+void draw_cell_picture(BITMAP* target, RLE_SPRITE* picture, int x, int y, int size) {
+    BITMAP* full = create_bitmap_ex(8, picture->w, picture->h);
+    if (!full) return;
+    clear_to_color(full, 0);
+    draw_rle_sprite(full, picture, 0, 0);
+    stretch_blit(full, target, 0, 0, picture->w, picture->h, x, y, size, size);
+    destroy_bitmap(full);
+}
+
+}  // namespace
+
+chooser_grid chooser_layout(int count) {
+    int cell = largest_cell;
+    while (cell > 1 && (screen_x / cell) * (grid_height() / cell) < count) cell--;
+    const int columns = screen_x / cell;
+    return {count, cell, columns, (screen_x - columns * cell) / 2};
+}
+
+int chooser_texture_at(const chooser_grid& g, int x, int y) {
+    if (x < g.left || y < 0 || y >= grid_height()) return -1;
+    const int column = (x - g.left) / g.cell, row = y / g.cell;
+    if (column >= g.columns) return -1;
+    const int k = row * g.columns + column;
+    return k < g.count ? k : -1;
+}
+
+void draw_texture_chooser(const editor_state& s, BITMAP* target) {
+    const chooser_grid g = chooser_layout(s.texture_total);
+    clear_to_color(target, Cblack);
+    const int hovered = chooser_texture_at(g, mouse_x, mouse_y);
+    for (int k = 0; k < g.count; k++) {
+        const int x = g.left + (k % g.columns) * g.cell, y = (k / g.columns) * g.cell;
+        if (RLE_SPRITE* picture = texture_picture(s.textures, k))
+            draw_cell_picture(target, picture, x + 1, y + 1, g.cell - 2);
+        const std::string label = std::to_string(k);
+        const int w = text_length(font, label.c_str());
+        if (w <= g.cell - 2) {
+            rectfill(target, x + 1, y + 1, x + w + 1, y + 9, Cblack);
+            text_at(target, label.c_str(), x + 2, y + 2, Cwhite);
+        }
+        if (k == s.cur_texture) rect(target, x, y, x + g.cell - 1, y + g.cell - 1, Cwhite);
+        if (k == hovered) rect(target, x, y, x + g.cell - 1, y + g.cell - 1, Cyellow);
+    }
+    const int named = hovered >= 0 ? hovered : s.cur_texture;
+    const std::string line = (hovered >= 0 ? "Texture " : "Selected: texture ") + std::to_string(named) + ", " +
+                             texture_use(named) + (hovered >= 0 ? " - click to choose it" : "");
+    text_at(target, line.c_str(), 4, grid_height() + 2, Cwhite);
+    draw_cursor_circle(target);
+}
+
+void choose_texture_at(editor_state& s, int x, int y) {
+    const int k = chooser_texture_at(chooser_layout(s.texture_total), x, y);
+    if (k >= 0) s.cur_texture = k;
+}

@@ -1,0 +1,10 @@
+// Whether the level differs from what was last saved or loaded (or, when
+// neither happened, from the start-up level): compared as the level file
+// text it would be saved as, so only what the file holds counts.
+#pragma once
+
+#include "editor/editor_state.h"
+
+// After a successful save or load, and at start-up.
+void remember_level_as_saved(editor_state& s);
+bool level_has_unsaved_changes(const editor_state& s);

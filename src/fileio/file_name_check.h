@@ -1,0 +1,10 @@
+// Whether a name given by a user can name a file to read and write: a
+// file there or not yet, but never a directory, a FIFO, a device or a
+// socket, and in a folder that exists.
+#pragma once
+
+#include <string>
+
+// Empty when the name can name such a file; otherwise why not, in words
+// ("\"maps\" is a directory, not a level or data file").
+std::string file_name_problem(const std::string& path);

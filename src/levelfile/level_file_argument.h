@@ -1,0 +1,15 @@
+// The command line of the programs that take one level file: `PROGRAM
+// [FILE]`, FILE being "kzx7.map" when none is given. `--help` prints the
+// usage; a FILE that cannot be a level file, an unknown option or a second
+// FILE gives one line on stderr and exit status 2.
+#pragma once
+
+#include <string>
+
+struct level_file_argument {
+    int exit_status = -1;  // -1: go on with `path`; else end the program with it
+    std::string path;
+};
+
+// `purpose` follows the usage line in the --help text.
+level_file_argument read_level_file_argument(int argc, char** argv, const char* program, const char* purpose);

@@ -1,0 +1,230 @@
+"""The editor's safety net on a real X server with real keys: a drag undone
+and redone then saved, compared with the expected file; a load over edits
+undone; a second level file edited by name (and the viewer on it); Esc
+with changes leaving FILE.recover, or saying why it could not; the key help and the texture chooser,
+and the frame after their key is released identical to the frame before."""
+
+import os
+import tempfile
+import time
+
+import kzx7e2e
+from kzx7e2e import check
+
+args = kzx7e2e.parse_args()
+pal = kzx7e2e.Palette(args.out)
+WHITE, TEAL, BLACK = pal.rgb(255), pal.rgb(31), (0, 0, 0)
+NOTICE = "Level made with the KZX7 Level Editor"
+PRESETS = {(28, 25): "10,256", (28, 26): "10,256", (28, 28): "30,257", (28, 29): "30,257"}
+START_SETTINGS = "10,0,16,2,5,1"
+
+
+def level_file(cells, name="None,0", settings=START_SETTINGS, notice=NOTICE):
+    """The text of a level with these cells ({(x, y): "height,code"}), no objects, no points."""
+    lines = [name, settings]
+    lines += [cells.get((x, y), "0,0") for x in range(50) for y in range(50)]
+    return "\n".join(lines + ["0", "0", notice])
+
+
+def cell_centre(x, y, view=(25, 25)):
+    return 320 + 50 * (x - view[0]) + 25, 240 + 50 * (y - view[1]) + 25
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read().decode("latin-1")
+
+
+def write(path, text):
+    with open(path, "w", newline="") as f:
+        f.write(text)
+
+
+def differences(got, want):
+    """The first lines that differ, for a failure message."""
+    g, w = got.split("\n"), want.split("\n")
+    diff = [(i + 1, a, b) for i, (a, b) in enumerate(zip(g, w)) if a != b]
+    return "%d lines against %d; first differences (line, got, want): %r" % (len(g), len(w), diff[:5])
+
+
+def ctrl(*keys):
+    return ["Control_L", *keys]
+
+
+PARK = (600, 420)  # the cursor circle away from the cells the checks look at
+# Buttons stay down as long as Session.tap holds keys: on a busy machine a
+# short press can come and go between two frames.
+HOLD = 0.4
+
+
+def press(s, *keys):
+    s.tap(*keys)
+
+
+def click(s, x, y):
+    """The pointer is there well before the button goes down."""
+    s.move(x, y)
+    time.sleep(HOLD)
+    s.click(x, y, hold=HOLD)
+
+
+def drag(s, points):
+    s.move(*points[0])
+    time.sleep(HOLD)
+    s.drag(points, step_pause=HOLD)
+
+# 1. A drag undone and redone, then saved: the file holds the drag.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    for _ in range(5):
+        press(s, "Insert")  # texture 5
+    press(s, "Home")        # height 20
+    cells = {(x, 22): "20,261" for x in range(21, 26)}
+    s.move(*PARK)
+    before = s.shot("safety_before_drag")
+    drag(s, [cell_centre(*c) for c in cells])
+    s.move(*PARK)
+    painted = s.shot("safety_drag_painted")
+    check(painted.data != before.data, "the drag painted")
+    press(s, *ctrl("z"))
+    undone = s.shot("safety_drag_undone")
+    check(undone.data == before.data, "Ctrl+Z undid the whole drag: the frame is the one before it")
+    press(s, *ctrl("y"))
+    check(s.shot("safety_drag_redone").data == painted.data, "Ctrl+Y redid it")
+    press(s, *ctrl("z"))
+    press(s, *ctrl("Shift_L", "z"))
+    check(s.shot("safety_drag_redone_shift").data == painted.data, "Ctrl+Shift+Z redid it too")
+    press(s, "F2")
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "Esc ends the editor with status 0")
+    expected = level_file({**PRESETS, **cells})
+    saved = read(os.path.join(s.workdir, "kzx7.map"))
+    check(saved == expected, "the saved file is the start-up level with the five cells of the drag: " +
+          differences(saved, expected))
+    check(not os.path.exists(os.path.join(s.workdir, "kzx7.map.recover")), "nothing to recover after F2")
+    check("recover" not in s.stderr(), "and nothing said about it: %r" % s.stderr())
+    print("undo/redo then F2: kzx7.map is %d bytes, equal to the expected file" % len(saved))
+
+# 2. A load over edits undone; Esc then keeps the edits in kzx7.map.recover
+#    and leaves kzx7.map as it was.
+OTHER = level_file({(24, 24): "40,265", (22, 22): "20,300"}, name="Other Yard,3",
+                   settings="12,3,26,2.5,4.5,2", notice="written by hand")
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    write(os.path.join(s.workdir, "kzx7.map"), OTHER)
+    s.start()
+    click(s, *cell_centre(21, 21))  # texture 0, height 10
+    s.move(*PARK)
+    edited = s.shot("safety_before_load")
+    press(s, "F3")
+    s.move(*PARK)
+    loaded = s.shot("safety_loaded")
+    check(loaded.count(BLACK, 270, 200, 319, 239) < 50 * 40 // 2, "the loaded wall on (24, 24)...")
+    check(edited.count(BLACK, 120, 50, 169, 89) < 50 * 40 // 2 and loaded.count(BLACK, 120, 50, 169, 89) == 50 * 40,
+          "...and the painted cell (21, 21) gone")
+    press(s, *ctrl("z"))
+    check(s.shot("safety_load_undone").data == edited.data, "Ctrl+Z undid the load: the edited level is back")
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "Esc with unsaved changes still ends with status 0")
+    check(read(os.path.join(s.workdir, "kzx7.map")) == OTHER, "kzx7.map was not touched")
+    recover = os.path.join(s.workdir, "kzx7.map.recover")
+    check(os.path.exists(recover), "kzx7.map.recover was written")
+    check(read(recover) == level_file({**PRESETS, (21, 21): "10,256"}),
+          "it holds the edited start-up level with its settings")
+    err = s.stderr()
+    check(err == 'kzx7lev: the unsaved changes are in "kzx7.map.recover"; "kzx7.map" was not changed\n',
+          "one line says where the changes went: %r" % err)
+    work = s.workdir
+
+# ... and the next start says how to open it.
+with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
+    s.start()
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "the editor ends")
+    err = s.stderr()
+    check(err.count("\n") == 1 and 'open it with "kzx7lev kzx7.map.recover"' in err,
+          "one line at start says how to open the recovery file: %r" % err)
+
+# ... and when FILE.recover cannot be written (a folder the user may not
+# write to), Esc still ends at once with status 0, saying why in one line.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    os.chmod(s.workdir, 0o555)
+    s.start(prefix=kzx7e2e.UNPRIVILEGED)
+    click(s, *cell_centre(21, 21))
+    press(s, "Escape")
+    status = s.wait_exit()
+    err = s.stderr()
+    os.chmod(s.workdir, 0o755)
+    check(status == 0, "status 0 although the changes could not be kept (got %s)" % status)
+    check(err.count("\n") == 1 and err.startswith("kzx7lev: the unsaved changes could not be kept: ") and
+          "kzx7.map.recover" in err, "one line says why: %r" % err)
+    check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written")
+
+# 3. A second level file edited by name; the viewer walks through it.
+SECOND = level_file({(26, 24): "30,270"}, name="Second,0")
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    write(os.path.join(s.workdir, "second.map"), SECOND)
+    s.start(["second.map"])
+    press(s, "F3")
+    click(s, *cell_centre(23, 24))
+    press(s, "F2")
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "the editor ends")
+    check(read(os.path.join(s.workdir, "second.map")) ==
+          level_file({(26, 24): "30,270", (23, 24): "10,256"}, name="Second,0"),
+          "F3 read second.map and F2 wrote it with the new cell")
+    check(not os.path.exists(os.path.join(s.workdir, "kzx7.map")), "kzx7.map was never written")
+    second_dir = s.workdir
+with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=second_dir) as s:
+    s.start(["second.map"])
+    s.shot("safety_viewer_second")
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "the viewer ends")
+    check("no level shown" not in s.stderr(), "the viewer read second.map: %r" % s.stderr())
+
+# A name that cannot be a level file: one line, status 2, for both programs.
+for program, extra in (("kzx7lev", ()), ("kzx7view", ("skin.bmp",))):
+    folder = tempfile.mkdtemp(prefix="kzx7-e2e-")
+    os.mkdir(os.path.join(folder, "maps"))
+    with kzx7e2e.Session(args, program, files=("textures.dat",) + extra, workdir=folder) as s:
+        s.start(["maps"], wait_window=False)
+        status = s.wait_exit()
+        err = s.stderr()
+        check(status == 2, "%s maps: status 2 (got %s)" % (program, status))
+        check(err.count("\n") == 1 and "directory" in err, "%s maps: one line: %r" % (program, err))
+
+# 4. The key help and the texture chooser, drawn only while their key is held.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    s.move(300, 200)
+    before = s.shot("safety_frame_before")
+    s.key_down("F1")
+    help_shot = s.shot("safety_key_help")
+    s.key_up("F1")
+    check(help_shot.count(TEAL, 20, 20, 619, 459) > 200, "the help panel's headings in teal")
+    check(help_shot.count(BLACK, 21, 21, 618, 300) > 600 * 200, "the panel covers the frame")
+    check(s.shot("safety_after_help").data == before.data, "the frame after F1 is the frame before it")
+
+    s.key_down("Tab")
+    chooser = s.shot("safety_texture_chooser")
+    s.key_up("Tab")
+    check(chooser.data != before.data, "Tab shows the chooser")
+    check(s.shot("safety_after_chooser").data == before.data, "the frame after Tab is the frame before it")
+
+    # A click on texture 17 (the Warp In picture) chooses it and paints nothing.
+    cell = next(c for c in range(100, 0, -1) if (640 // c) * ((480 - 12) // c) >= 177)
+    columns = 640 // cell
+    left = (640 - columns * cell) // 2
+    s.key_down("Tab")
+    click(s, left + (17 % columns) * cell + cell // 2, (17 // columns) * cell + cell // 2)
+    s.key_up("Tab")
+    s.move(300, 200)
+    chosen = s.shot("safety_texture_chosen")
+    below_preview = lambda img: [img.rgb(x, y) for y in range(102, 480) for x in range(0, 640)]
+    check(below_preview(chosen) == below_preview(before), "the click painted nothing")
+    preview = lambda img: [img.rgb(x, y) for y in range(12, 100) for x in range(1, 100)]
+    check(preview(chosen) != preview(before), "the preview box shows another texture")
+    press(s, "Escape")
+    check(s.wait_exit() == 0, "the editor ends")
+    check(not os.path.exists(os.path.join(s.workdir, "kzx7.map.recover")), "no changes, no recovery file")
+
+print("safety net end-to-end: all checks passed")
