@@ -12,10 +12,10 @@
 
 #include "baseline_benchmark.h"
 #include "headless.h"
-#include "model/star_field.h"
 #include "model/world.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
+#include "render/star_field.h"
 
 namespace {
 
