@@ -153,16 +153,18 @@ struct line_table {
 
 // Calls visit(kind, index, table, record) for every line of the file in
 // order, `table` being the line's line_table and the record the level's
-// part the line is read into or written from; stops at the first call that returns false. The notice
-// that ends the file is no record. The number of object and navigation
-// lines is what the level's count holds at that point, within its slots.
+// part the line is read into or written from; stops at the first call
+// that returns false. The notice that ends the file is no record. The
+// number of object and navigation lines is what the level's count holds
+// at that point, within its slots.
 template <class Level, class Settings, class Visit>
 constexpr bool walk_level_file(Level& lvl, Settings& settings, Visit&& visit) {
     if (!visit(record_kind::name_line, 0, line_table<name_line_fields>{}, lvl)) return false;
     if (!visit(record_kind::settings_line, 0, line_table<settings_line_fields>{}, settings)) return false;
     for (int x = 0; x < grid_size; x++)
         for (int y = 0; y < grid_size; y++)
-            if (!visit(record_kind::cell, grid_size * x + y, line_table<cell_fields>{}, lvl.grid[x][y])) return false;
+            if (!visit(record_kind::cell, grid_size * x + y, line_table<cell_fields>{}, lvl.grid[x][y]))
+                return false;
     if (!visit(record_kind::object_count, 0, line_table<object_count_fields>{}, lvl)) return false;
     for (int i = 0; i < lvl.object_count && i < level_object_slots; i++)
         if (!visit(record_kind::object, i, line_table<object_fields>{}, lvl.objects[i])) return false;
