@@ -28,9 +28,9 @@
 #include "match/fps_counter.h"
 #include "model/datafile_items.h"
 #include "model/helpers.h"
-#include "model/star_field.h"
 #include "model/text_output.h"
 #include "model/world.h"
+#include "render/star_field.h"
 #include "walk.h"
 
 namespace {

@@ -67,7 +67,8 @@ void build_controls(GUI_window& w) {
     GUI_object& slider = place(w, c_slider, GUI_SLIDER, 60, 135, 150, 25, "Vol", Cblue);
     slider.maxval = 100;
     slider.value = 30;
-    place(w, c_slider_label, GUI_LABEL, 215, 143, 80, 8, "", Cblack);
+    // Under the slider: to its right the scroll bar leaves no room for "Value: 100".
+    place(w, c_slider_label, GUI_LABEL, 60, 164, 80, 8, "", Cblack);
     place(w, c_field, GUI_TEXTFIELD, 60, 175, 175, 25, "Name", Cblue);
     place(w, c_greeting, GUI_LABEL, 60, 207, 200, 8, "", Cblack);
     GUI_object& bar = place(w, c_bar, GUI_SCROLLBAR, 290, 35, 25, 150, "", Cblue);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/vector.h"
+#include "top_picture.h"
 
 enum class map_command { check, info, render };
 
@@ -18,7 +19,7 @@ struct map_options {
     double angle = 0;
     bool use_style = false;
     int style = 0;
-    int scale = 50;  // pixels per cell from above
+    int scale = top_picture_full_scale;  // pixels per cell from above
     bool json = false;      // check: one JSON document instead of lines
     bool problems = false;  // render --top: the check's findings marked on the picture
 };

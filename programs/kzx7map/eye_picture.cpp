@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/datafile_items.h"
-#include "model/star_field.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
+#include "render/star_field.h"
 
 namespace {
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "levelfile/field_reader.h"
+#include "levelfile/field_seen.h"
 #include "match/game_tables.h"
 #include "model/cell_geometry.h"
+#include "number_form.h"
 #include "play/play_checks.h"
 
 namespace {
 
-std::string read_as(const file_field& f) {
+std::string read_as(const field_seen& f) {
     if (f.type == field_type::integer) return std::to_string(str_to_int(f.text.c_str()));
     return real_in_message(str_to_float(f.text.c_str()));
 }
@@ -55,19 +57,21 @@ private:
     level_problem about;
 };
 
-void check_settings(problem_list& out, const level_settings& st, const level_fields& f, int held) {
-    if (st.moon_sun > 0 && texture_missing(st.moon_sun, held))
-        out.error(f.settings_line(2), "texture-missing", "moon_sun " + std::to_string(st.moon_sun) +
+void check_settings(problem_list& out, const level_settings& st, const record_lines& lines, int held) {
+    const int sun = st.of(moon_sun);
+    if (sun > 0 && texture_missing(sun, held))
+        out.error(lines.of(record_kind::settings_line, 0, setting_place(moon_sun)), "texture-missing",
+                  "moon_sun " + std::to_string(sun) +
                                           " names no picture: " + texture_range(held));
 }
 
-void check_cells(problem_list& out, const level& lvl, const level_fields& f, int held) {
+void check_cells(problem_list& out, const level& lvl, const record_lines& lines, int held) {
     for (int x = 0; x < grid_size; x++)
         for (int y = 0; y < grid_size; y++) {
             const mappart& c = lvl.grid[x][y];
             if (c.height <= 0) continue;  // only walls are ever drawn
             const std::string name = cell_name(x, y);
-            const int line = f.cell_line(x, y);
+            const int line = lines.of(record_kind::cell, grid_size * x + y);
             out.about_cell(x, y);
             if (c.code > 255) {
                 if (texture_missing(c.code - 256, held))
@@ -84,7 +88,7 @@ void check_cells(problem_list& out, const level& lvl, const level_fields& f, int
         }
 }
 
-void check_objects(problem_list& out, const level& lvl, const level_fields& f, int held) {
+void check_objects(problem_list& out, const level& lvl, const record_lines& lines, int held) {
     int checkpoints = 0, warp_ins = 0;
     for (int i = 0; i < lvl.object_count; i++) {
         if (lvl.objects[i].kind == kind_checkpoint) checkpoints++;
@@ -92,7 +96,7 @@ void check_objects(problem_list& out, const level& lvl, const level_fields& f, i
     }
     for (int i = 0; i < lvl.object_count; i++) {
         const object& o = lvl.objects[i];
-        const int line = f.object_line(i);
+        const int line = lines.of(record_kind::object, i);
         const std::string title = object_title(lvl, i);
         int cx = -1, cy = -1;
         const bool on_the_grid = cell_of_point(o.pos.x, o.pos.y, cx, cy);
@@ -140,12 +144,12 @@ void check_objects(problem_list& out, const level& lvl, const level_fields& f, i
     }
     out.about_nothing();
     if (warp_ins == 0)
-        out.warning(f.object_count_line(), "no-warp-in", "no Warp In: the level has no place to start from");
+        out.warning(lines.of(record_kind::object_count), "no-warp-in", "no Warp In: the level has no place to start from");
 }
 
 bool placed(const level& lvl, int i) { return i >= 0 && i < lvl.nav_count && lvl.navs[i].type != -1; }
 
-void check_navs(problem_list& out, const level& lvl, const level_fields& f) {
+void check_navs(problem_list& out, const level& lvl, const record_lines& lines) {
     std::vector<bool> reached(lvl.nav_count, false);
     for (int i = 0; i < lvl.nav_count; i++) {
         if (!placed(lvl, i)) continue;
@@ -156,7 +160,7 @@ void check_navs(problem_list& out, const level& lvl, const level_fields& f) {
     }
     for (int i = 0; i < lvl.nav_count; i++) {
         const Nav_point& p = lvl.navs[i];
-        const int line = f.nav_line(i);
+        const int line = lines.of(record_kind::nav, i);
         const std::string title = "navigation point " + std::to_string(i);
         int cx = -1, cy = -1;
         const bool on_the_grid = cell_of_point(p.pos.x, p.pos.y, cx, cy);
@@ -187,31 +191,34 @@ void check_navs(problem_list& out, const level& lvl, const level_fields& f) {
 }
 
 // Where objects, points and cells stand in the file, for the play checks.
-file_lines lines_of(const level& lvl, const level_fields& f) {
+file_lines lines_of(const level& lvl, const record_lines& f) {
     file_lines lines;
     for (int x = 0; x < grid_size; x++)
-        for (int y = 0; y < grid_size; y++) lines.cells.push_back(f.cell_line(x, y));
-    for (int i = 0; i < lvl.object_count; i++) lines.objects.push_back(f.object_line(i));
-    for (int i = 0; i < lvl.nav_count; i++) lines.navs.push_back(f.nav_line(i));
+        for (int y = 0; y < grid_size; y++) lines.cells.push_back(f.of(record_kind::cell, grid_size * x + y));
+    for (int i = 0; i < lvl.object_count; i++) lines.objects.push_back(f.of(record_kind::object, i));
+    for (int i = 0; i < lvl.nav_count; i++) lines.navs.push_back(f.of(record_kind::nav, i));
     return lines;
 }
 
 }  // namespace
 
-std::vector<level_problem> check_numbers(const level_fields& fields) {
+std::vector<level_problem> check_numbers(const std::vector<field_seen>& fields) {
     problem_list out;
-    for (const file_field& f : fields.all()) {
+    for (const field_seen& f : fields) {
         if (f.type == field_type::text) continue;
-        switch (classify_number(f.text, f.type)) {
+        const number_form form = classify_number(f.text, f.type);
+        if (form == number_form::plain) continue;
+        const std::string name = field_title(f.record, f.index, f.name);
+        switch (form) {
             case number_form::plain: break;
-            case number_form::empty: out.warning(f.line, "number-empty", f.name + " is empty and reads as 0"); break;
+            case number_form::empty: out.warning(f.line, "number-empty", name + " is empty and reads as 0"); break;
             case number_form::exponent:
                 out.error(f.line, "number-exponent",
-                          f.name + " \"" + f.text + "\" is in exponent form and reads as " + read_as(f));
+                          name + " \"" + f.text + "\" is in exponent form and reads as " + read_as(f));
                 break;
             case number_form::other:
                 out.error(f.line, "number-not-plain",
-                          f.name + " \"" + f.text + "\" does not read back as written: it reads as " + read_as(f));
+                          name + " \"" + f.text + "\" does not read back as written: it reads as " + read_as(f));
                 break;
         }
     }
@@ -238,22 +245,22 @@ level_problem load_failure(const load_report& report) {
 }
 
 std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
-                                       const level_fields& fields, int textures_held) {
+                                       const record_lines& lines, int textures_held) {
     problem_list out;
-    check_settings(out, settings, fields, textures_held);
-    check_cells(out, lvl, fields, textures_held);
-    check_objects(out, lvl, fields, textures_held);
-    check_navs(out, lvl, fields);
+    check_settings(out, settings, lines, textures_held);
+    check_cells(out, lvl, lines, textures_held);
+    check_objects(out, lvl, lines, textures_held);
+    check_navs(out, lvl, lines);
     return out.list;
 }
 
 std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
-                                        const load_report& report, const level_fields& fields,
-                                        int textures_held) {
+                                        const load_report& report, int textures_held) {
+    const record_lines lines(report.fields);
     std::vector<level_problem> all = load_notes(report);
-    for (auto& p : check_numbers(fields)) all.push_back(std::move(p));
-    for (auto& p : check_level(lvl, settings, fields, textures_held)) all.push_back(std::move(p));
-    for (auto& p : play_problems(lvl, walk_from_warp_ins(lvl), lines_of(lvl, fields))) all.push_back(std::move(p));
+    for (auto& p : check_numbers(report.fields)) all.push_back(std::move(p));
+    for (auto& p : check_level(lvl, settings, lines, textures_held)) all.push_back(std::move(p));
+    for (auto& p : play_problems(lvl, walk_from_warp_ins(lvl), lines_of(lvl, lines))) all.push_back(std::move(p));
     std::stable_sort(all.begin(), all.end(),
                      [](const level_problem& a, const level_problem& b) { return a.line < b.line; });
     return all;

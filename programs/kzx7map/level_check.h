@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level_fields.h"
+#include "record_lines.h"
 #include "levelfile/load_report.h"
 #include "model/level.h"
 #include "play/level_problem.h"
@@ -18,7 +18,7 @@ constexpr int textures_unknown = -1;
 
 // Number fields that do not read back as written (exponent form, stray
 // characters) and empty number fields.
-std::vector<level_problem> check_numbers(const level_fields& fields);
+std::vector<level_problem> check_numbers(const std::vector<field_seen>& fields);
 
 // The loader's notes, as warnings; notes about number text are left to
 // check_numbers, which says what the field reads as.
@@ -31,10 +31,11 @@ level_problem load_failure(const load_report& report);
 // Textures, flat colours, objects, warp ends, shooters, the finish line,
 // navigation links and Warp Ins.
 std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
-                                       const level_fields& fields, int textures_held);
+                                       const record_lines& lines, int textures_held);
 
 // Everything above and the play checks (play/play_checks.h), ordered by
 // line (problems on one line keep the order in which they were found).
+// The report must hold the fields the loader read (load_level_file with
+// keep_fields).
 std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
-                                        const load_report& report, const level_fields& fields,
-                                        int textures_held);
+                                        const load_report& report, int textures_held);

@@ -27,9 +27,13 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     std::string out;
     out += line("Name: %s", lvl.name.c_str());
     out += line("Header value: %d", lvl.header_value);
-    out += line("Settings: topcolor %d, bottomcolor %d, moon_sun %d, ceiling_height %s, gravconst %s, skyboxtype %d",
-                st.topcolor, st.bottomcolor, st.moon_sun, real_text(st.ceiling_height).c_str(),
-                real_text(st.gravconst).c_str(), st.skyboxtype);
+    std::string settings = "Settings:";
+    for (size_t k = 0; k < saved_setting_count; k++) {
+        const saved_setting& s = saved_settings[k];
+        settings += (k ? ", " : " ") + std::string(s.name) + " ";
+        settings += s.integer ? std::to_string(st.integer[k]) : real_text(st.real[k]);
+    }
+    out += line("%s", settings.c_str());
 
     std::map<int, int> by_texture, by_colour;
     int walls = 0;

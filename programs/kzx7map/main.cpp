@@ -17,7 +17,6 @@
 #include "command_line.h"
 #include "eye_picture.h"
 #include "level_check.h"
-#include "level_fields.h"
 #include "level_summary.h"
 #include "levelfile/level_loader.h"
 #include "model/datafile_items.h"
@@ -38,13 +37,12 @@ struct loaded_level {
     std::unique_ptr<level> lvl = std::make_unique<level>();
     level_settings settings = level_settings::from_globals();
     load_report report;
-    std::string text;  // the file as read, for line numbers
 };
 
-// One read of at most the level's longest size: the text kept for line
-// numbers is what the loader took, and bytes past it are never held.
-void load(const std::string& path, loaded_level& l) {
-    l.report = load_level_file(path, *l.lvl, l.settings, &l.text);
+// One read of at most the level's longest size. `keep_fields`: the report
+// holds where every field stood, for messages that name lines.
+void load(const std::string& path, loaded_level& l, bool keep_fields = false) {
+    l.report = load_level_file(path, *l.lvl, l.settings, keep_fields);
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -108,7 +106,7 @@ int report_load_failure(const map_options& o, const loaded_level& l) {
 int run_check(const map_options& o) {
     const report_format format = o.json ? report_format::json : report_format::text;
     loaded_level l;
-    load(o.level_path, l);
+    load(o.level_path, l, true);
     if (!l.report.ok) {
         std::fputs(check_report(format, o.level_path, {load_failure(l.report)}, false).c_str(), stdout);
         return report_load_failure(o, l);
@@ -122,8 +120,7 @@ int run_check(const map_options& o) {
     if (!textures) say(why + "; texture numbers are not checked");
     const int held = textures ? texture_count(textures) : textures_unknown;
 
-    level_fields fields(l.text, l.lvl->object_count, l.lvl->nav_count);
-    const std::vector<level_problem> problems = all_problems(*l.lvl, l.settings, l.report, fields, held);
+    const std::vector<level_problem> problems = all_problems(*l.lvl, l.settings, l.report, held);
     std::fputs(check_report(format, o.level_path, problems, true).c_str(), stdout);
     if (textures) unload_datafile(textures);
     for (const level_problem& p : problems)
@@ -153,7 +150,7 @@ int run_render(const map_options& o) {
         return exit_unreadable;
     }
     loaded_level l;
-    load(o.level_path, l);
+    load(o.level_path, l, o.problems);
     if (!l.report.ok) {
         if (l.report.problem.line > 0) say(l.report.describe(o.level_path));
         return report_load_failure(o, l);
@@ -173,9 +170,7 @@ int run_render(const map_options& o) {
                           ? draw_eye_picture(*l.lvl, l.settings, textures, o.eye, o.angle, o.use_style, o.style)
                           : draw_top_picture(*l.lvl, textures, o.scale);
     if (picture && o.problems) {
-        const level_fields fields(l.text, l.lvl->object_count, l.lvl->nav_count);
-        mark_problems(picture, o.scale, *l.lvl,
-                      all_problems(*l.lvl, l.settings, l.report, fields, texture_count(textures)),
+        mark_problems(picture, o.scale, *l.lvl, all_problems(*l.lvl, l.settings, l.report, texture_count(textures)),
                       walk_from_warp_ins(*l.lvl));
     }
     int status = exit_clean;

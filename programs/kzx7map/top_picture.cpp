@@ -6,6 +6,7 @@
 #include "model/text_output.h"
 #include "topview/grid_view.h"
 #include "topview/nav_view.h"
+#include "topview/top_view_scale.h"
 
 namespace {
 
@@ -13,11 +14,10 @@ namespace {
 // cell starting at the middle of a 640 x 480 target.
 constexpr int window_cols = 12;
 constexpr int window_rows = 8;
-constexpr int cell_px = 50;
 
 // Draws the window around view centre (cx, cy) in the editor's order into
 // `tile` (a screen-sized bitmap) and copies its 600 x 400 cell area into
-// `whole`, where cell [x][y] starts at (50 x, 50 y).
+// `whole`, where cell [x][y] starts top_cell_pixels times (x, y) in.
 void draw_window(BITMAP* tile, BITMAP* whole, level& lvl, DATAFILE* textures, int cx, int cy) {
     const vector centre(cx, cy, 0);
     clear_to_color(tile, 0);
@@ -28,17 +28,17 @@ void draw_window(BITMAP* tile, BITMAP* whole, level& lvl, DATAFILE* textures, in
         if (lvl.objects[i].tex >= 0) lvl.objects[i].draw_2d(tile, lvl.grid, centre, 0.0, textures);
     draw_navs(tile, lvl.navs, lvl.nav_count, centre);
 
-    const int left = screen_x / 2 - cell_px * (window_cols / 2);
-    const int top = screen_y / 2 - cell_px * (window_rows / 2);
-    blit(tile, whole, left, top, (cx - window_cols / 2) * cell_px, (cy - window_rows / 2) * cell_px,
-         window_cols * cell_px, window_rows * cell_px);
+    const int left = screen_x / 2 - top_cell_pixels * (window_cols / 2);
+    const int top = screen_y / 2 - top_cell_pixels * (window_rows / 2);
+    blit(tile, whole, left, top, (cx - window_cols / 2) * top_cell_pixels,
+         (cy - window_rows / 2) * top_cell_pixels, window_cols * top_cell_pixels, window_rows * top_cell_pixels);
 }
 
 }  // namespace
 
 BITMAP* draw_top_picture(level& lvl, DATAFILE* textures, int cell_pixels) {
     if (cell_pixels < top_picture_min_scale || cell_pixels > top_picture_max_scale) return nullptr;
-    const int full = grid_size * cell_px;
+    const int full = grid_size * top_cell_pixels;
     BITMAP* whole = create_bitmap_ex(8, full, full);
     BITMAP* tile = create_bitmap_ex(8, screen_x, screen_y);
     if (!whole || !tile) {
@@ -55,7 +55,7 @@ BITMAP* draw_top_picture(level& lvl, DATAFILE* textures, int cell_pixels) {
             draw_window(tile, whole, lvl, textures, cx, cy);
     destroy_bitmap(tile);
 
-    if (cell_pixels == cell_px) return whole;
+    if (cell_pixels == top_cell_pixels) return whole;
     const int side = grid_size * cell_pixels;
     BITMAP* scaled = create_bitmap_ex(8, side, side);
     if (scaled) stretch_blit(whole, scaled, 0, 0, full, full, 0, 0, side, side);

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "model/level.h"
+#include "topview/top_view_scale.h"
 
 struct BITMAP;
 struct DATAFILE;
 
-constexpr int top_picture_full_scale = 50;  // pixels per cell, as the editor draws
+constexpr int top_picture_full_scale = top_cell_pixels;  // pixels per cell, as the editor draws
 constexpr int top_picture_min_scale = 1;
 constexpr int top_picture_max_scale = 100;
 

@@ -7,6 +7,6 @@ struct grid_cell {
     int x, y;
 };
 
-// (mouse - half screen) / 50 + view centre, truncated toward zero: the band
+// (mouse - half screen) / top_cell_pixels + view centre, truncated toward zero: the band
 // less than a cell wide left of column 0 (and above row 0) maps to 0.
 grid_cell cell_under(int mouse_x, int mouse_y, const vector& view_center);

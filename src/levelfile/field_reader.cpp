@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <istream>
 #include <limits>
 
@@ -27,6 +26,12 @@ float power_of_ten(long long e) {
         p = std::pow(10.0, static_cast<double>(e));
     if (p > static_cast<double>(FLT_MAX)) return std::numeric_limits<float>::infinity();
     return static_cast<float>(p);
+}
+
+// The converters take terminated text: a NUL byte inside a field ends it.
+std::string_view up_to_terminator(std::string_view text) {
+    const size_t nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
 }  // namespace
@@ -98,10 +103,11 @@ std::string f_str_get(std::istream& in, field_end* end) {
     return std::move(f.text);
 }
 
-int str_to_int(const char* text) {
+int str_to_int(std::string_view text) {
+    text = up_to_terminator(text);
     double sum = 0;
     double place = 1;
-    for (size_t i = std::strlen(text); i-- > 0;) {
+    for (size_t i = text.size(); i-- > 0;) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '-')
             sum = -sum;
@@ -115,14 +121,15 @@ int str_to_int(const char* text) {
     return static_cast<int>(sum);
 }
 
-float str_to_float(const char* text) {
-    const long long n = static_cast<long long>(std::strlen(text));
-    const char* last_point = std::strrchr(text, '.');
-    const long long p = last_point ? static_cast<long long>(last_point - text) : n - 1;
+float str_to_float(std::string_view text) {
+    text = up_to_terminator(text);
+    const long long n = static_cast<long long>(text.size());
+    const size_t last_point = text.rfind('.');
+    const long long p = last_point != std::string_view::npos ? static_cast<long long>(last_point) : n - 1;
     float sum = 0;
     long long e = p - n + 1;
     for (long long i = n - 1; i >= 0; i--) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
         if (c == '.') continue;
         if (c == '-') {
             sum = -sum;

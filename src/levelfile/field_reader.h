@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // Characters each reader takes at most, separator included: the longest
 // field is one less.
@@ -44,11 +45,29 @@ std::string f_str_get(std::istream& in, field_end* end = nullptr);
 // precision, exactly for every text of up to 14 characters (every field
 // f_int_get gives), and brought into int by saturation: above INT_MAX gives
 // INT_MAX, below INT_MIN gives INT_MIN, a NaN (only from texts of hundreds
-// of characters) gives 0.
-int str_to_int(const char* text);
+// of characters) gives 0. The text ends at its end or at a NUL byte,
+// whichever comes first.
+int str_to_int(std::string_view text);
+inline int str_to_int(const char* text) { return str_to_int(std::string_view(text)); }
+// str_to_int for the usual field, an optional "-" and one to nine digits,
+// whose weighing is its plain decimal value; any other text goes to
+// str_to_int.
+inline int plain_int(std::string_view text) {
+    const bool minus = !text.empty() && text[0] == '-';
+    const size_t first = minus ? 1 : 0;
+    if (text.size() == first || text.size() - first > 9) return str_to_int(text);
+    int value = 0;
+    for (size_t i = first; i < text.size(); i++) {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (digit > 9) return str_to_int(text);
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return minus ? -value : value;
+}
 // Like str_to_int, with the last "." as the decimal point (a "." adds
 // nothing and takes no place), in single precision: each power of ten is
 // rounded to float before the product and the sum after each addition. No
 // exponent form: "e" and "+" are weighed like digits. Texts of more than
 // about 38 characters can give an infinity or NaN.
-float str_to_float(const char* text);
+float str_to_float(std::string_view text);
+inline float str_to_float(const char* text) { return str_to_float(std::string_view(text)); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "levelfile/field_seen.h"
+
 // What a note is about, so that callers can tell notes apart without
 // reading their wording.
 enum class note_kind {
@@ -27,6 +29,7 @@ struct load_report {
     load_note problem{0, ""};  // meaningful when !ok
     std::vector<load_note> notes;  // the first max_notes of them
     int notes_left_out = 0;        // how many more there were
+    std::vector<field_seen> fields;  // every field read, in order, when the loader was asked for them
 
     static constexpr int max_notes = 50;
 

@@ -32,7 +32,8 @@ bool do_intro() {
     BITMAP* scr = match_display();
     bool enter_latch = false;
     for (int i = 0; i < intro_pages; i++) {
-        // blit clips to the picture, so a short file shows blank rows.
+        // blit clips to the picture: below a short picture's last row the
+        // screen keeps what the previous page left there.
         blit(pages, scr, 0, intro_page_h * i, 0, 0, intro_page_w, intro_page_h);
         wait_on_page(enter_latch);
         if (key[KEY_ESC]) break;

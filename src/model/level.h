@@ -1,28 +1,16 @@
-// Everything one level holds besides the world settings: its name, the
-// grid, the object slots and the block of navigation points.
+// Everything one level holds besides its world settings (level_settings.h):
+// its name, the grid, the object slots and the block of navigation points.
 #pragma once
 
 #include <string>
 
+#include "model/level_settings.h"
 #include "model/nav_point.h"
 #include "model/object.h"
 #include "model/world.h"
 
 constexpr int level_object_slots = 100;
 constexpr int level_name_max = 39;
-
-// The six world settings that travel with a level.
-struct level_settings {
-    int topcolor;
-    int bottomcolor;
-    int moon_sun;
-    double ceiling_height;
-    double gravconst;
-    int skyboxtype;
-
-    static level_settings from_globals();
-    void apply_to_globals() const;
-};
 
 struct level {
     std::string name = "None";  // at most level_name_max characters

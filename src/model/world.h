@@ -1,6 +1,6 @@
 // The level grid, the world settings every view reads, and the named
 // palette colours. Settings are plain globals with compiled-in defaults; a
-// level file carries six of them.
+// level file carries those listed in level_settings.h.
 #pragma once
 
 struct mappart {

@@ -6,9 +6,9 @@
 
 #include "model/datafile_items.h"
 #include "model/helpers.h"
-#include "model/star_field.h"
 #include "render/screen_math.h"
 #include "render/sprite_pass.h"
+#include "render/star_field.h"
 #include "render/texture_cache.h"
 
 using render_math::to_pixel;

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "model/swarden.h"
+#include "topview/top_view_scale.h"
 
 bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
-    const double dx = (pos.x - view_center.x) * 50 + 25;
-    const double dy = (pos.y - view_center.y) * 50 + 25;
+    const double dx = (pos.x - view_center.x) * top_cell_pixels + top_cell_middle;
+    const double dy = (pos.y - view_center.y) * top_cell_pixels + top_cell_middle;
     // Far off the screen nothing shows; the limit keeps the int conversion defined.
     if (!(std::fabs(dx) < 1.0e6) || !(std::fabs(dy) < 1.0e6)) return true;
     const int cx = screen_x / 2 + static_cast<int>(dx);

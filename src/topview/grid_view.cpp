@@ -4,6 +4,7 @@
 
 #include "model/datafile_items.h"
 #include "model/text_output.h"
+#include "topview/top_view_scale.h"
 
 long grid_view_unpacks = 0;
 
@@ -22,8 +23,8 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, DAT
             if (!on_grid(x, y)) continue;
             const mappart& cell = grid[x][y];
             if (cell.height <= 0) continue;
-            const int left = screen_x / 2 + 50 * i;
-            const int top = screen_y / 2 + 50 * j;
+            const int left = screen_x / 2 + top_cell_pixels * i;
+            const int top = screen_y / 2 + top_cell_pixels * j;
             if (cell.code >= 256) {
                 const int k = cell.code - 256;
                 if (k != cached) {
@@ -36,7 +37,8 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, DAT
                     }
                 }
                 // A number that names no picture draws none: only its label shows.
-                if (cached_picture) stretch_blit(scratch, target, 0, 0, textsize, textsize, left, top, 50, 50);
+                if (cached_picture) stretch_blit(scratch, target, 0, 0, textsize, textsize, left, top, top_cell_pixels,
+                                                 top_cell_pixels);
             }
             textf_at(target, left, top, Cwhite, "h:%d", cell.height);
         }

@@ -1,5 +1,5 @@
 // The level grid seen from above: the 12 x 8 cells around the view centre,
-// 50 pixels to a cell, each wall with its texture and its height label.
+// top_cell_pixels to a cell, each wall with its texture and its height label.
 #pragma once
 
 #include "model/vector.h"

@@ -7,6 +7,7 @@
 
 #include "model/text_output.h"
 #include "model/world.h"
+#include "topview/top_view_scale.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ void link_line(BITMAP* target, nav_screen_point a, nav_screen_point b) {
 }  // namespace
 
 nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center) {
-    // The half screen is a real here and the 25 is added after truncation.
-    return {std::trunc(screen_x / 2.0 + (p.pos.x - view_center.x) * 50) + 25,
-            std::trunc(screen_y / 2.0 + (p.pos.y - view_center.y) * 50) + 25};
+    // The half screen is a real here and the half cell is added after truncation.
+    return {std::trunc(screen_x / 2.0 + (p.pos.x - view_center.x) * top_cell_pixels) + top_cell_middle,
+            std::trunc(screen_y / 2.0 + (p.pos.y - view_center.y) * top_cell_pixels) + top_cell_middle};
 }
 
 void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center, int block_size) {

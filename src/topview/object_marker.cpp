@@ -1,5 +1,5 @@
-// An object in the top-down view: its picture stretched over the 50 x 50
-// square of the cell it stands on.
+// An object in the top-down view: its picture stretched over the square
+// of the cell it stands on.
 #include <allegro.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "model/datafile_items.h"
 #include "model/object.h"
+#include "topview/top_view_scale.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ bool object::draw_2d(BITMAP* target, grid_row*, vector view_center, double, DATA
     // A texture number that names no picture draws nothing.
     RLE_SPRITE* picture = texture_picture(textures, tex);
     if (!picture) return true;
-    const double left_real = (pos.x - view_center.x) * 50 + screen_x / 2.0;
-    const double top_real = (pos.y - view_center.y) * 50 + screen_y / 2.0;
+    const double left_real = (pos.x - view_center.x) * top_cell_pixels + screen_x / 2.0;
+    const double top_real = (pos.y - view_center.y) * top_cell_pixels + screen_y / 2.0;
     if (!within_drawable_range(left_real) || !within_drawable_range(top_real)) return true;
 
     BITMAP* scratch = create_bitmap_ex(8, textsize, textsize);
@@ -33,7 +34,7 @@ bool object::draw_2d(BITMAP* target, grid_row*, vector view_center, double, DATA
     // The stretched square comes from the scratch bitmap, so it can be no
     // larger than a texture.
     const int square = std::min(spritesize, textsize);
-    stretch_blit(scratch, target, 0, 0, square, square, left, top, 50, 50);
+    stretch_blit(scratch, target, 0, 0, square, square, left, top, top_cell_pixels, top_cell_pixels);
     destroy_bitmap(scratch);
     return true;
 }

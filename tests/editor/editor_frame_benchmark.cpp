@@ -29,10 +29,3 @@ void BM_WorstEditorFrame(benchmark::State& state) {
 BENCHMARK(BM_WorstEditorFrame);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    start_headless_allegro();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,7 +1,9 @@
 // libFuzzer target over the whole level loader: any bytes as "kzx7.map".
 // A failed load must leave the level exactly as it was; a successful one
-// must leave it within its limits and writable again. The converters also
-// get the raw bytes as one text of any length.
+// must leave it within its limits and writable again. Asked to keep every
+// field, the loader takes each line the long way; it must come to the same
+// level, report and notes. The converters also get the raw bytes as one
+// text of any length.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -66,8 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     level_settings st{1, 2, 3, 4.5, 6.5, 7};
     std::istringstream in(bytes);
     const load_report r = load_level(in, l, st);
+
+    static level k;
+    k = base_level();
+    level_settings kst{1, 2, 3, 4.5, 6.5, 7};
+    const load_report rk = load_level_text(bytes, k, kst, true);
+    if (rk.ok != r.ok || !same_level(k, l) || std::memcmp(&kst, &st, sizeof st) != 0 ||
+        rk.problem.line != r.problem.line || rk.problem.message != r.problem.message ||
+        rk.notes.size() != r.notes.size() || rk.notes_left_out != r.notes_left_out)
+        std::abort();
+    for (size_t i = 0; i < r.notes.size(); i++)
+        if (rk.notes[i].line != r.notes[i].line || rk.notes[i].message != r.notes[i].message) std::abort();
+
     if (!r.ok) {
-        if (!same_level(l, base_level()) || st.moon_sun != 3 || st.ceiling_height != 4.5) std::abort();
+        if (!same_level(l, base_level()) || st.of(moon_sun) != 3 || st.of(ceiling_height) != 4.5) std::abort();
         if (r.problem.line < 1 || r.problem.message.empty()) std::abort();
         return 0;
     }

@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "check_report.h"
 #include "json_text.h"
 #include "level_check.h"
-#include "level_fields.h"
 #include "levelfile/level_loader.h"
 
 namespace {
@@ -59,16 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto lvl = std::make_unique<level>();
     *lvl = level();
     level_settings st{10, 0, 16, 2.0, 5.0, 1};
-    std::istringstream in(bytes);
-    const load_report r = load_level(in, *lvl, st);
+    const load_report r = load_level_text(bytes, *lvl, st, true);
     if (!r.ok) {
         if (!clean_report(check_report(report_format::json, bytes, {load_failure(r)}, false))) std::abort();
         return 0;
     }
     long lines = 1;
     for (char c : bytes) lines += c == '\n';
-    const level_fields fields(bytes, lvl->object_count, lvl->nav_count);
-    const std::vector<level_problem> found = all_problems(*lvl, st, r, fields, 177);
+    const std::vector<level_problem> found = all_problems(*lvl, st, r, 177);
     for (const level_problem& p : found) {
         if (p.line < 1 || p.line > lines || p.code.empty() || p.message.empty()) std::abort();
         if (p.has_cell() && !on_grid(p.cell_x, p.cell_y)) std::abort();

@@ -20,21 +20,21 @@ if [ -z "$cxx" ]; then
 fi
 target=${FUZZ_TARGET:-level_load_fuzz}
 corpus=corpus
-sources=("$src"/src/levelfile/*.cpp "$src"/src/fileio/*.cpp "$src"/src/model/level.cpp "$src"/src/model/nav_point.cpp
-         "$src"/src/model/vector.cpp "$src"/src/model/world.cpp)
+sources=("$src"/src/levelfile/*.cpp "$src"/src/fileio/*.cpp "$src"/src/model/level.cpp "$src"/src/model/level_settings.cpp
+         "$src"/src/model/nav_point.cpp "$src"/src/model/vector.cpp "$src"/src/model/world.cpp)
 flags=(-I"$src/src")
 if [ "$target" = map_check_fuzz ]; then
     # kzx7map's checks and reports; the weapon table needs Allegro's headers and library.
     corpus=corpus-$target
     sources+=("$src"/src/model/cell_geometry.cpp "$src"/src/model/helpers.cpp "$src"/src/match/game_tables.cpp
               "$src"/programs/kzx7map/play/*.cpp "$src"/programs/kzx7map/level_check.cpp
-              "$src"/programs/kzx7map/level_fields.cpp "$src"/programs/kzx7map/check_report.cpp
-              "$src"/programs/kzx7map/json_text.cpp)
+              "$src"/programs/kzx7map/record_lines.cpp "$src"/programs/kzx7map/number_form.cpp
+              "$src"/programs/kzx7map/check_report.cpp "$src"/programs/kzx7map/json_text.cpp)
     flags+=(-I"$src/programs/kzx7map" $(pkg-config --cflags --libs allegro))
 fi
 mkdir -p "$build/$corpus"
 binary="$build/$target"
-newest=$(ls -t "${sources[@]}" "$src/tests/fuzz/$target.cpp" | head -1 || true)
+newest=$(ls -t "${sources[@]}" "$src"/src/levelfile/*.h "$src"/src/model/*.h "$src/tests/fuzz/$target.cpp" | head -1 || true)
 if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
     if ! "$cxx" -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         "$src/tests/fuzz/$target.cpp" "${sources[@]}" "${flags[@]}" -o "$binary.new"; then

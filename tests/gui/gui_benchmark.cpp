@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gui/rere.h"
+#include "baseline_benchmark.h"
 #include "headless.h"
 
 namespace {
@@ -19,18 +20,7 @@ BITMAP* real_skin() {
     return skin;
 }
 
-void baseline_clear_and_blit(benchmark::State& state) {
-    BITMAP* back = make_bitmap();
-    BITMAP* screen_copy = make_bitmap();
-    for (auto _ : state) {
-        clear_to_color(back, 10);
-        blit(back, screen_copy, 0, 0, 0, 0, 640, 480);
-        benchmark::DoNotOptimize(screen_copy->line[0][0]);
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(screen_copy);
-}
-BENCHMARK(baseline_clear_and_blit);
+BENCHMARK(BM_BareClearAndBlit);
 
 void full_window_frame(benchmark::State& state) {
     BITMAP* skin = real_skin();
@@ -72,5 +62,3 @@ void full_window_frame(benchmark::State& state) {
 BENCHMARK(full_window_frame);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -60,5 +60,3 @@ void BM_EyePicture(benchmark::State& state) {
 BENCHMARK(BM_EyePicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

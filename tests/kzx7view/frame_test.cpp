@@ -215,14 +215,14 @@ TEST_F(ViewerFrame, ReloadTakesAChangedFileAndKeepsTheEyeOutOfNewWalls) {
     ASSERT_TRUE(load_level_file(map_file, changed, s).ok);
     changed.grid[8][10] = {258, 20};
     changed.objects[1].tex = -1;
-    s.skyboxtype = 4;
-    s.topcolor = 3;
+    s.of(skyboxtype) = 4;
+    s.of(topcolor) = 3;
     write_text(map_file, level_text(changed, s));
 
     tap(reload_key);
     EXPECT_EQ(skyboxtype, 4);
     EXPECT_EQ(topcolor, 3);
-    EXPECT_EQ(v->saved.skyboxtype, 4);
+    EXPECT_EQ(v->saved.of(skyboxtype), 4);
     EXPECT_EQ(v->lvl.grid[8][10].height, 20);
     EXPECT_EQ(count_shooters(v->objects), 0);
     EXPECT_TRUE(eye_fits(v->lvl.grid, v->eye.pos.x, v->eye.pos.y));

@@ -63,10 +63,3 @@ void BM_ViewerFrameBusyLevel(benchmark::State& state) { run_frames(state, true);
 BENCHMARK(BM_ViewerFrameBusyLevel);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    start_headless_allegro();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,17 +1,17 @@
 // Save and load of a full level (100 objects, 50 navigation points) against
 // a plain write and read of the same bytes, measured in the same run. The
-// ratios are printed at the end.
+// ratios are printed at the end (benchmark_ratios.h).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "benchmark_ratios.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
@@ -80,6 +80,7 @@ void BM_PlainRead(benchmark::State& state) {
         all << in.rdbuf();
         benchmark::DoNotOptimize(all.str().size());
     }
+    std::remove("plain.map");
 }
 BENCHMARK(BM_PlainRead);
 
@@ -92,43 +93,9 @@ void BM_LoadFullLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullLevel);
 
-// Prints each measured pair as a ratio once every benchmark has run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark.
-        for (const Run& r : runs) {
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                per_iteration_[name] = r.GetAdjustedRealTime(), has_median_[name] = true;
-            else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !has_median_[name])
-                per_iteration_[name] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("save / plain write", "BM_SaveFullLevel", "BM_PlainWrite");
-        ratio("save / plain write with the same flush", "BM_SaveFullLevel", "BM_PlainWriteFlushed");
-        ratio("load / plain read", "BM_LoadFullLevel", "BM_PlainRead");
-    }
-
-private:
-    void ratio(const char* what, const std::string& a, const std::string& b) {
-        if (per_iteration_.count(a) && per_iteration_.count(b) && per_iteration_[b] > 0)
-            std::printf("ratio %s: %.2f\n", what, per_iteration_[a] / per_iteration_[b]);
-    }
-    std::map<std::string, double> per_iteration_;
-    std::map<std::string, bool> has_median_;
-};
+const benchmark_ratio save_ratio("save / plain write", "BM_SaveFullLevel", "BM_PlainWrite");
+const benchmark_ratio flushed_save_ratio("save / plain write with the same flush", "BM_SaveFullLevel",
+                                         "BM_PlainWriteFlushed");
+const benchmark_ratio load_ratio("load / plain read", "BM_LoadFullLevel", "BM_PlainRead");
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::remove("plain.map");
-    return 0;
-}

@@ -162,7 +162,7 @@ TEST(LevelFile, HandWrittenDetailsAreAccepted) {
         std::istringstream in(file);
         load_report r = load_level(in, *l, st);
         ASSERT_TRUE(r.ok) << r.describe("text");
-        EXPECT_EQ(st.ceiling_height, 2.5);
+        EXPECT_EQ(st.of(ceiling_height), 2.5);
         EXPECT_EQ(l->name, std::string(39, 'n'));
         ASSERT_EQ(r.notes.size(), 1u);
         EXPECT_EQ(r.notes[0].line, 1);

@@ -117,7 +117,7 @@ TEST(MalformedFile, MissingOrUnreadableFileLeavesTheLevel) {
         EXPECT_NE(r.describe(level_file_name).find(directory ? "directory" : "No such file"), std::string::npos)
             << r.describe(level_file_name);
         EXPECT_EQ(every_field(*l), before);
-        EXPECT_EQ(st.moon_sun, 3);
+        EXPECT_EQ(st.of(moon_sun), 3);
     }
     rmdir(level_file_name);
 }

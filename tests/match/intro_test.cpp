@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "headless.h"
@@ -113,7 +114,7 @@ TEST(Intro, PaletteOfThePictureStaysCurrent) {
     std::remove("intro.bmp");
 }
 
-TEST(Intro, ShortPictureShowsBlankRowsForMissingPages) {
+TEST(Intro, ShortPictureLeavesThePreviousPageBelowIt) {
     start_headless_allegro();
     BITMAP* pages = make_bitmap(640, 480 + 100);
     clear_to_color(pages, page_colour[0]);
@@ -122,12 +123,28 @@ TEST(Intro, ShortPictureShowsBlankRowsForMissingPages) {
     get_palette(pal);
     ASSERT_EQ(save_bitmap("intro.bmp", pages, pal), 0);
     destroy_bitmap(pages);
-    // Page 1 has only 100 rows of picture; the rest of the display keeps
-    // what it had, and nothing is read past the picture.
-    auto r = run_intro({{E}, {}, {KEY_ESC}});
-    EXPECT_TRUE(r->result);
-    EXPECT_EQ((std::vector<int>{0, -1, -1}), r->pages);
-    EXPECT_EQ(getpixel(r->display, 0, 0), 0);
+    // Page 1 has only 100 rows of picture: they are copied, the rows below
+    // keep page 0, and nothing is read past the picture.
+    BITMAP* display = make_bitmap();
+    clear_to_color(display, blank);
+    set_match_display(display);
+    std::vector<std::pair<int, int>> shown;  // the display's rows 50 and 300 at each turn
+    bool result = false;
+    {
+        scripted_keys keys({{E}, {}, {KEY_ESC}}, [display, &shown] {
+            shown.emplace_back(getpixel(display, 320, 50), getpixel(display, 320, 300));
+            return 0;
+        });
+        result = do_intro();
+    }
+    set_match_display(nullptr);
+    EXPECT_TRUE(result);
+    const std::vector<std::pair<int, int>> expected = {{page_colour[0], page_colour[0]},
+                                                       {page_colour[1], page_colour[0]},
+                                                       {page_colour[1], page_colour[0]}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(getpixel(display, 0, 0), 0);
+    destroy_bitmap(display);
     std::remove("intro.bmp");
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "baseline_benchmark.h"
 #include "headless.h"
 #include "match/messages.h"
 #include "match/score_board.h"
@@ -20,15 +21,6 @@ struct frame_bitmaps {
         destroy_bitmap(front);
     }
 };
-
-void BM_BareFrame(benchmark::State& state) {
-    frame_bitmaps f;
-    for (auto _ : state) {
-        clear_to_color(f.back, 0);
-        blit(f.back, f.front, 0, 0, 0, 0, 640, 480);
-        benchmark::ClobberMemory();
-    }
-}
 
 void BM_FrameWithScoreBoard(benchmark::State& state) {
     frame_bitmaps f;
@@ -53,12 +45,5 @@ void BM_FrameWithScoreBoard(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareFrame);
+BENCHMARK(BM_BareClearAndBlit);
 BENCHMARK(BM_FrameWithScoreBoard)->Arg(2)->Arg(6);
-
-int main(int argc, char** argv) {
-    start_headless_allegro();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

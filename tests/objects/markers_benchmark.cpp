@@ -51,10 +51,3 @@ void BM_FiftyLinkedNavPoints(benchmark::State& state) {
 BENCHMARK(BM_FiftyLinkedNavPoints);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    start_headless_allegro();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

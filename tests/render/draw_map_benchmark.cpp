@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "baseline_benchmark.h"
 #include "headless.h"
-#include "model/star_field.h"
 #include "model/world.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
+#include "render/star_field.h"
 
 namespace {
 
@@ -59,19 +59,7 @@ bool every_column_hits(DATAFILE* data) {
     return all;
 }
 
-void BM_ClearAndBlit(benchmark::State& state) {
-    start_headless_allegro();
-    BITMAP* back = make_bitmap();
-    BITMAP* front = make_bitmap();
-    for (auto _ : state) {
-        clear_to_color(back, 0);
-        blit(back, front, 0, 0, 0, 0, 640, 480);
-        benchmark::ClobberMemory();
-    }
-    destroy_bitmap(back);
-    destroy_bitmap(front);
-}
-BENCHMARK(BM_ClearAndBlit);
+BENCHMARK(BM_BareClearAndBlit);
 
 void BM_DrawMapWorst(benchmark::State& state) {
     DATAFILE* data = project_textures();
@@ -91,37 +79,4 @@ void BM_DrawMapWorst(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMapWorst)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// Prints each run's time per iteration as a multiple of the baseline's.
-// The CPU-time ratio is the steadier one on a machine busy with other work.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = {r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit),
-                                             r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit)};
-    }
-    void print_ratios() const {
-        const auto base = times.find("BM_ClearAndBlit");
-        if (base == times.end()) return;
-        for (const auto& t : times)
-            if (t.first != base->first)
-                std::printf("%s: %.1f x a full-frame clear plus blit (real time), %.1f x (CPU time)\n",
-                            t.first.c_str(), t.second.first / base->second.first, t.second.second / base->second.second);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> times;  // seconds: real, CPU
-};
-
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
-    return 0;
-}

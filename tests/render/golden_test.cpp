@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "headless.h"
-#include "model/star_field.h"
+#include "render/star_field.h"
 #include "render_fixture.h"
 
 namespace {

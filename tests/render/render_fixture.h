@@ -7,10 +7,10 @@
 
 #include <allegro.h>
 
-#include "model/star_field.h"
 #include "model/world.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
+#include "render/star_field.h"
 
 struct saved_settings {
     int screen_x, screen_y, s_movelen, max_steps, textsize, spritesize, topcolor, bottomcolor, moon_sun, skyboxtype;

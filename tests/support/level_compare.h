@@ -35,8 +35,12 @@ inline std::string every_field(const level& l) {
 inline std::string every_setting(const level_settings& s) {
     std::ostringstream o;
     o.precision(17);
-    o << s.topcolor << ' ' << s.bottomcolor << ' ' << s.moon_sun << ' ' << s.ceiling_height << ' ' << s.gravconst
-      << ' ' << s.skyboxtype;
+    for (size_t k = 0; k < saved_setting_count; k++) {
+        if (saved_settings[k].integer)
+            o << s.integer[k] << ' ';
+        else
+            o << s.real[k] << ' ';
+    }
     return o.str();
 }
 

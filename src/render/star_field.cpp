@@ -1,4 +1,4 @@
-#include "model/star_field.h"
+#include "render/star_field.h"
 
 #include <cstdlib>
 

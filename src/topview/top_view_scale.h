@@ -1,0 +1,7 @@
+// The scale of the view from above, for everything that draws it or maps
+// the mouse into it: a grid cell is a square this many pixels wide.
+#pragma once
+
+constexpr int top_cell_pixels = 50;
+// From a cell's corner to its middle.
+constexpr int top_cell_middle = top_cell_pixels / 2;
