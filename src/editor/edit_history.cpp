@@ -1,5 +1,7 @@
 #include "editor/edit_history.h"
 
+#include <cstring>
+
 #include <utility>
 
 namespace {
@@ -20,9 +22,11 @@ bool same_nav(const Nav_point& a, const Nav_point& b) {
            a.next[2] == b.next[2] && a.next[3] == b.next[3];
 }
 
+// Every saved setting, through the one table of them: a setting added to
+// the table is part of the history with no change here.
 bool same_settings(const level_settings& a, const level_settings& b) {
-    return a.topcolor == b.topcolor && a.bottomcolor == b.bottomcolor && a.moon_sun == b.moon_sun &&
-           a.ceiling_height == b.ceiling_height && a.gravconst == b.gravconst && a.skyboxtype == b.skyboxtype;
+    return std::memcmp(a.integer, b.integer, sizeof a.integer) == 0 &&
+           std::memcmp(a.real, b.real, sizeof a.real) == 0;
 }
 
 bool changes_level(const level_step& st, const level& old_level, const level& now) {
