@@ -131,6 +131,8 @@ class datafile_walk {
                 if (unpacked_body.size() < want)
                     return damaged(name + " unpacks to " + std::to_string(unpacked_body.size()) +
                                    " bytes, not the " + std::to_string(want) + " its header says");
+                if (lzss_copies_unset_bytes(body, body_size, want))
+                    return damaged(name + ": its packed data copy bytes that were never written");
                 if (used != body_size)
                     return damaged(name + " is stored in " + std::to_string(body_size) + " bytes but its packed data take " +
                                    std::to_string(used));
@@ -294,6 +296,10 @@ artwork_verdict check_datafile(const unsigned char* bytes, std::size_t size) {
         if (unpacked.size() > artwork_size_limit) {
             walk.fail(artwork_fault::unsupported,
                       "it unpacks to more than " + std::to_string(artwork_size_limit >> 20) + " MiB");
+            return v;
+        }
+        if (lzss_copies_unset_bytes(body, body_size, unpacked.size())) {
+            walk.damaged("its packed data copy bytes that were never written");
             return v;
         }
         body = unpacked.data();

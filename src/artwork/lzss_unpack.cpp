@@ -32,3 +32,34 @@ bool unpack_lzss(const unsigned char* packed, std::size_t size, std::size_t limi
     pack_fclose(f);
     return true;
 }
+
+bool lzss_copies_unset_bytes(const unsigned char* packed, std::size_t size, std::size_t limit) {
+    // The stream: a flag byte, then for each of its bits from the lowest
+    // one literal byte (bit set) or a copy of two bytes: a ring position
+    // of 12 bits and a length of 4 bits plus 3.
+    constexpr int ring = 4096, unset = 18, shortest_copy = 3;
+    std::size_t pos = 0;
+    const int end = limit < static_cast<std::size_t>(unset) ? static_cast<int>(limit) : unset;
+    int written = 0;  // output so far; ring position ring - unset + k is set once written > k
+    while (written < end) {
+        if (pos >= size) return false;
+        int flags = packed[pos++];
+        for (int bit = 0; bit < 8 && written < end; bit++, flags >>= 1) {
+            if (flags & 1) {
+                if (pos >= size) return false;
+                pos++;
+                written++;
+                continue;
+            }
+            if (size - pos < 2) return false;
+            const int from = packed[pos] | (packed[pos + 1] & 0xf0) << 4;
+            const int length = (packed[pos + 1] & 0x0f) + shortest_copy;
+            pos += 2;
+            for (int k = 0; k < length && written < end; k++, written++) {
+                const int at = (from + k) & (ring - 1);
+                if (at >= ring - unset && at - (ring - unset) >= written) return true;
+            }
+        }
+    }
+    return false;
+}

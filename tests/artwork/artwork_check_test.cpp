@@ -44,6 +44,9 @@ TEST(DatafileCheck, WellFormedFilesPassAndLoadAsChecked) {
         object("SAMP", sample_body(-16, 22050, 3)),
         object("FILE", datafile_body({object("RLE ", rle_body(3, rows_3x2))})),
         packed_object("RLE ", rle_body(3, rows_3x2)),
+        // A copy of three bytes from ring position 100, which the decoder
+        // clears at the start: three zeros.
+        stream_object("DATA", raw({0x00, 100, 0x00}), 3),
         object("info", raw({'x'})),
     };
     struct good_case {
@@ -102,6 +105,12 @@ TEST(DatafileCheck, EachFaultIsRefusedWithWhatIsWrong) {
         {"packed data shorter than promised", packed_short, artwork_fault::damaged, "unpacks to 3 bytes, not the 4"},
         {"junk after packed data", datafile({packed_object("DATA", raw({1, 2, 3}), 2), rle}), artwork_fault::damaged,
          "stored in 6 bytes but its packed data take 4"},
+        // Ring positions 4078 and on are set only as output is written.
+        {"packed object copying unset bytes", datafile({stream_object("DATA", raw({0x00, 0xee, 0xf0}), 3)}),
+         artwork_fault::damaged, "object 0: its packed data copy bytes that were never written"},
+        {"packed file copying unset bytes",
+         raw({'s', 'l', 'h', '!', 0x0f, 'A', 'L', 'L', '.', 0xfa, 0xf0, 0xff, 0, 0, 0, 0}), artwork_fault::damaged,
+         "its packed data copy bytes that were never written"},
         {"palette of 768 bytes", datafile({object("PAL ", bytes(768, 1))}), artwork_fault::damaged,
          "holds 768 bytes, not 1024"},
         {"palette component of 64", datafile({object("PAL ", [] {

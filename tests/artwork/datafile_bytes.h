@@ -52,16 +52,22 @@ inline bytes literal_lzss(const bytes& body) {
     return s;
 }
 
+// An object stored as the LZSS stream `stream` that unpacks to `unpacked`
+// bytes.
+inline bytes stream_object(const char* type, const bytes& stream, std::size_t unpacked) {
+    bytes b;
+    put_id(b, type);
+    put32(b, static_cast<std::uint32_t>(stream.size()));
+    put32(b, static_cast<std::uint32_t>(-static_cast<std::int64_t>(unpacked)));
+    return b + stream;
+}
+
 // An object stored packed; `extra` bytes of junk after the stream make the
 // stored size disagree with what the stream takes.
 inline bytes packed_object(const char* type, const bytes& body, std::size_t extra = 0) {
     bytes stream = literal_lzss(body);
     stream.insert(stream.end(), extra, 0x5a);
-    bytes b;
-    put_id(b, type);
-    put32(b, static_cast<std::uint32_t>(stream.size()));
-    put32(b, static_cast<std::uint32_t>(-static_cast<std::int64_t>(body.size())));
-    return b + stream;
+    return stream_object(type, stream, body.size());
 }
 
 // The body of a datafile: the count, then the objects.
