@@ -1,12 +1,14 @@
 // The GUI toolkit's demo: three overlapping windows with every kind of
 // control on the 640 x 480 8-bit screen, in the game's palette. Esc quits.
 #include <allegro.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "artwork/artwork_loading.h"
 #include "demo_windows.h"
 #include "model/datafile_items.h"
 #include "model/no_display.h"
@@ -21,9 +23,15 @@ int fail(const char* message) {
     return 1;
 }
 
+// Whether anything (a file, a directory, ...) is at `path`.
+bool something_at(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
 // A file from the working directory, or else from beside the program.
 std::string find_file(const char* name) {
-    if (exists(name)) return name;
+    if (something_at(name)) return name;
     char here[1024];
     get_executable_name(here, sizeof here);
     char beside[1024];
@@ -49,13 +57,18 @@ int main() {
     }
 
     PALETTE skin_palette;
-    const std::string skin_path = find_file("skin.bmp");
-    BITMAP* skin = load_bitmap(skin_path.c_str(), skin_palette);
-    if (!skin) return fail("cannot load skin.bmp");
+    std::string problem;
+    BITMAP* skin = load_checked_bmp(find_file("skin.bmp"), skin_palette, problem);
+    if (!skin) return fail(problem.c_str());
     if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
-    // The game's palette from the textures when they are there; the skin's otherwise.
+    // The game's palette from the textures when they are there (a damaged
+    // datafile is refused, not skipped); the skin's otherwise.
     const std::string textures_path = find_file("textures.dat");
-    DATAFILE* textures = exists(textures_path.c_str()) ? load_datafile(textures_path.c_str()) : nullptr;
+    DATAFILE* textures = nullptr;
+    if (something_at(textures_path)) {
+        textures = load_checked_datafile(textures_path, problem);
+        if (!textures) return fail(problem.c_str());
+    }
     set_palette(textures && datafile_palette(textures) ? datafile_palette(textures) : skin_palette);
 
     BITMAP* back_buffer = create_bitmap(screen_x, screen_y);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "artwork/artwork_loading.h"
 #include "check_report.h"
 #include "command_line.h"
 #include "eye_picture.h"
@@ -59,34 +60,29 @@ std::string beside_program(const std::string& name) {
     return slash == std::string::npos ? "" : exe.substr(0, slash + 1) + name;
 }
 
-bool is_file(const std::string& path) {
+bool something_at(const std::string& path) {
     struct stat st;
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
 // The datafile named on the command line, else textures.dat in the working
 // folder, else beside the program. `path` tells which (empty: none found).
+// Whatever is found is checked before Allegro loads it: a damaged file is
+// refused with `why`, never loaded.
 DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
     path = o.textures_path;
     if (path.empty()) {
-        if (is_file("textures.dat"))
+        if (something_at("textures.dat"))
             path = "textures.dat";
-        else if (is_file(beside_program("textures.dat")))
+        else if (something_at(beside_program("textures.dat")))
             path = beside_program("textures.dat");
         else {
             why = "no textures.dat in the working folder or beside kzx7map (give one with --textures)";
             return nullptr;
         }
     }
-    if (!is_file(path)) {
-        why = path + ": no such file";
-        return nullptr;
-    }
-    DATAFILE* data = load_datafile(path.c_str());
-    if (!data) {
-        why = path + ": not an Allegro datafile";
-        return nullptr;
-    }
+    DATAFILE* data = load_checked_datafile(path, why);
+    if (!data) return nullptr;
     if (!datafile_palette(data) || !texture_picture(data, 0)) {
         unload_datafile(data);
         why = path + ": no palette at item 11 or no texture picture at item 13";

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "artwork/artwork_loading.h"
 #include "gui/rere.h"
 #include "kzx7view/viewer_frame.h"
 #include "kzx7view/viewer_state.h"
@@ -52,9 +53,9 @@ int main(int argc, char** argv) {
     if (!open_game_screen("kzx7view", game)) return 1;
     BITMAP* back_buffer = game.back_buffer;
     DATAFILE* textures = game.textures;
-    if (!exists(skin_file)) return fail("\"skin.bmp\" is missing from the working directory");
-    BITMAP* skin = load_bitmap(skin_file, nullptr);
-    if (!skin) return fail("\"skin.bmp\" cannot be loaded as a picture");
+    std::string problem;
+    BITMAP* skin = load_checked_bmp(skin_file, nullptr, problem);
+    if (!skin) return fail(problem.c_str());
     if (bitmap_color_depth(skin) != 8 || skin->w < 13 * GUI_CELLSIZE || skin->h < 5 * GUI_CELLSIZE)
         return fail("\"skin.bmp\" is not an 8-bit sheet of 13 x 5 cells of 25 pixels");
 

@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include <string>
+
+#include "artwork/artwork_loading.h"
 #include "match/match_io.h"
 
 namespace {
@@ -23,9 +26,11 @@ void wait_on_page(bool& enter_latch) {
 }  // namespace
 
 bool do_intro() {
-    if (!exists("intro.bmp")) return false;
+    // The picture is checked before Allegro loads it: a damaged one is
+    // skipped like a missing one instead of crashing the loader.
     PALETTE pal;
-    BITMAP* pages = load_bitmap("intro.bmp", pal);
+    std::string problem;
+    BITMAP* pages = load_checked_bmp("intro.bmp", pal, problem);
     if (!pages) return false;
     set_palette(pal);
 

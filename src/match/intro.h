@@ -4,7 +4,7 @@
 
 // Shows the pages one by one: Enter (one page per press) goes on, Esc stops.
 // The picture's palette stays current afterwards. False, drawing nothing,
-// when there is no "intro.bmp" or it cannot be loaded as a picture.
+// when there is no "intro.bmp" or it is not an intact 8-bit BMP picture.
 bool do_intro();
 
 constexpr int intro_pages = 5;

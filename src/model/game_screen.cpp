@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "artwork/artwork_loading.h"
 #include "model/datafile_items.h"
 #include "model/no_display.h"
 #include "model/world.h"
@@ -32,21 +34,21 @@ bool open_game_screen(const char* program, game_screen& out) {
         fail_game_screen(program, message);
         return false;
     }
-    const char* problem = nullptr;
+    std::string problem;
     BITMAP* back_buffer = create_bitmap(screen_x, screen_y);
     DATAFILE* textures = nullptr;
+    // The datafile is checked before Allegro loads it: a damaged one is
+    // refused with one line instead of crashing the loader.
     if (!back_buffer)
         problem = "cannot create the back buffer";
-    else if (!exists(texture_file))
-        problem = "\"textures.dat\" is missing from the working directory";
-    else if (!(textures = load_datafile(texture_file)))
-        problem = "\"textures.dat\" cannot be loaded as an Allegro datafile";
-    else if (!datafile_palette(textures))
+    else
+        textures = load_checked_datafile(texture_file, problem);
+    if (textures && !datafile_palette(textures))
         problem = "\"textures.dat\" has no palette at item 11";
-    else if (!texture_picture(textures, 0))
+    else if (textures && !texture_picture(textures, 0))
         problem = "\"textures.dat\" has no RLE sprite at item 13";
-    if (problem) {
-        fail_game_screen(program, problem);
+    if (!problem.empty()) {
+        fail_game_screen(program, problem.c_str());
         return false;
     }
     clear_to_color(back_buffer, 0);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,21 +64,34 @@ const int E = KEY_ENTER;
 
 }  // namespace
 
-TEST(Intro, NoPictureOrAnUnreadableOneShowsNothing) {
-    start_headless_allegro();
-    std::remove("intro.bmp");
-    auto r = run_intro({});
-    EXPECT_FALSE(r->result);
-    EXPECT_TRUE(r->pages.empty());
-    EXPECT_TRUE(all_colour(r->display, blank));
-
-    std::FILE* f = std::fopen("intro.bmp", "wb");
-    std::fputs("this is not a picture", f);
-    std::fclose(f);
-    r = run_intro({});
-    EXPECT_FALSE(r->result);
-    EXPECT_TRUE(r->pages.empty());
-    EXPECT_TRUE(all_colour(r->display, blank));
+TEST(Intro, NoPictureOrADamagedOneShowsNothing) {
+    write_test_intro();
+    std::string good;
+    {
+        std::ifstream in("intro.bmp", std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string huge_height = good;
+    huge_height[25] = 0x04;  // Allegro's BMP loader crashed on this one
+    struct picture_case {
+        const char* label;
+        const char* bytes;  // nullptr: no file at all
+        std::size_t size;
+    };
+    const picture_case cases[] = {
+        {"no picture", nullptr, 0},
+        {"not a picture", "this is not a picture", 21},
+        {"cut short", good.data(), 100000},
+        {"a huge height", huge_height.data(), huge_height.size()},
+    };
+    for (const picture_case& c : cases) {
+        std::remove("intro.bmp");
+        if (c.bytes) std::ofstream("intro.bmp", std::ios::binary).write(c.bytes, static_cast<std::streamsize>(c.size));
+        auto r = run_intro({});
+        EXPECT_FALSE(r->result) << c.label;
+        EXPECT_TRUE(r->pages.empty()) << c.label;
+        EXPECT_TRUE(all_colour(r->display, blank)) << c.label;
+    }
     std::remove("intro.bmp");
 }
 

@@ -6,8 +6,10 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "artwork/artwork_loading.h"
 #include "match/fps_counter.h"
 #include "match/intro.h"
 #include "match/match_io.h"
@@ -24,9 +26,13 @@ int main() {
     install_timer();
     set_color_depth(8);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) return 1;
-    DATAFILE* textures = load_datafile("textures.dat");
-    soundsd = load_datafile("sounds.dat");
-    if (!textures || !soundsd) return 1;
+    std::string problem;
+    DATAFILE* textures = load_checked_datafile("textures.dat", problem);
+    soundsd = textures ? load_checked_datafile("sounds.dat", problem) : nullptr;
+    if (!textures || !soundsd) {
+        std::fprintf(stderr, "match_screens_check: %s\n", problem.c_str());
+        return 1;
+    }
     // A display without a sound card is fine: play_sample then plays nothing.
     install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
 
