@@ -2,7 +2,7 @@
 
 #include "model/datafile_items.h"
 
-editor_state::editor_state(DATAFILE* data) : textures(data), texture_total(texture_count(data)) {
+editor_state::editor_state(DATAFILE* data) : textures(data), texture_total(texture_count(data)), pictures(data) {
     set_preset_cells(lvl);
 }
 

@@ -24,8 +24,9 @@ int main() {
     while (run_editor_frame(*state, game.back_buffer, screen)) {
     }
 
-    allegro_exit();
+    // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
+    allegro_exit();
     return 0;
 }
 END_OF_MAIN()

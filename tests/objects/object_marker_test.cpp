@@ -47,7 +47,7 @@ TEST_F(Markers, ObjectPictureFillsItsCellSquareOpaquely) {
         object o;
         o.tex = 17;  // an object picture with colour 0 around it
         o.pos = newvector(c.x, 25, 0);
-        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_textures()));
+        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_pictures()));
         BITMAP* picture = unpacked(17);
         // Halving 100 to 50 takes every second pixel, colour 0 included.
         int mismatches = 0, zeros = 0;
@@ -77,7 +77,7 @@ TEST_F(Markers, ObjectsThatNameNoPictureOrLieFarAwayDrawNothing) {
         object o;
         o.tex = c.tex;
         o.pos = newvector(c.x, c.y, 0);
-        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_textures()));
+        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_pictures()));
         EXPECT_EQ(changed_outside(0, 0, -1, -1), 0) << c.tex << " at " << c.x << ", " << c.y;
     }
 }
@@ -86,7 +86,7 @@ TEST_F(Markers, ObjectPartlyOffTheTargetIsClipped) {
     object o;
     o.tex = 0;
     o.pos = newvector(18.5, 20, 0);  // left -5, top -10
-    o.draw_2d(target, grid, view, 0.0, project_textures());
+    o.draw_2d(target, grid, view, 0.0, project_pictures());
     EXPECT_EQ(changed_outside(0, 0, 44, 39), 0);
     EXPECT_EQ(count_colour(target, 0, 0, 44, 39, backdrop), 0);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "headless.h"
-#include "render/texture_cache.h"
+#include "pictures/picture_cache.h"
 #include "render_fixture.h"
 #include "synthetic_textures.h"
 
@@ -229,9 +229,9 @@ TEST_F(SpritePass, SkippedRecords) {
     }
 }
 
-// Walls and sprites share one scratch bitmap: a sprite with the last wall
-// texture needs no second unpack.
-TEST_F(SpritePass, SharesTheWallsTextureCache) {
+// Walls and sprites draw from one cache: a sprite with a wall's texture
+// needs no second unpack, and later frames need none at all.
+TEST_F(SpritePass, SharesTheWallsPictures) {
     for (int y = 0; y < 50; y++) wall(40, y, 256 + synthetic::half_clear);
     const struct {
         int tex;
@@ -240,9 +240,11 @@ TEST_F(SpritePass, SharesTheWallsTextureCache) {
     for (const auto& c : cases) {
         one_sprite(vector(3, 0, 0));
         sprites[0].tex = c.tex;
-        const long before = render_unpacks;
-        draw(vector(25, 25, 0), 0, textures.get());
-        EXPECT_EQ(render_unpacks - before, c.unpacks) << c.tex;
+        picture_cache pictures(textures.get());
+        for (int frame = 0; frame < 2; frame++) {
+            draw_map(target, grid, vector(25, 25, 0), 0, pictures, sprites);
+            EXPECT_EQ(pictures.unpacks, c.unpacks) << c.tex << " frame " << frame;
+        }
     }
 }
 
