@@ -167,6 +167,23 @@ TEST_F(SpritePass, HiddenByTheWallOfItsCentreColumn) {
     }
 }
 
+// A wall met on the very first step stands where the eye is: nothing in its
+// column is nearer, however close. From the second step on, a nearer
+// sprite shows.
+TEST_F(SpritePass, NothingShowsBeforeAWallOnTheFirstStep) {
+    for (int y = 0; y < 50; y++) wall(15, y, 200);
+    const struct {
+        double eye_x;
+        bool drawn;
+    } cases[] = {{14.42, true}, {14.47, false}};  // the wall on the second step, on the first
+    for (const auto& c : cases) {
+        one_sprite(vector(0.03, 0, 0), 0.0001);  // 0.03 away, a 53-pixel square
+        clear_to_color(target, 0);
+        draw(vector(c.eye_x, 10.25, 0), 0, textures.get());
+        EXPECT_EQ(sprite_pixels() > 0, c.drawn) << c.eye_x;
+    }
+}
+
 // Columns whose ray met no wall keep depth 100.
 TEST_F(SpritePass, OpenColumnsHaveDepthOneHundred) {
     one_sprite(vector(99.9, 0, 0), 4);
