@@ -8,6 +8,8 @@
 #include "model/helpers.h"
 #include "model/star_field.h"
 #include "pictures/picture_cache.h"
+#include "render/fast_pixels.h"
+#include "render/ray_march.h"
 #include "render/screen_math.h"
 #include "render/sprite_pass.h"
 
@@ -26,8 +28,8 @@ constexpr double no_wall_depth = 100.0;
 void draw_sky(BITMAP* target, double a, const DATAFILE* data) {
     const int style = skyboxtype;
     if (style <= 2) {
-        if (topcolor > 0) rectfill(target, 0, 0, screen_x, screen_y / 2, topcolor);
-        if (bottomcolor > 0) rectfill(target, 0, screen_y / 2, screen_x, screen_y, bottomcolor);
+        if (topcolor > 0) fill_pixels(target, 0, 0, screen_x, screen_y / 2, topcolor);
+        if (bottomcolor > 0) fill_pixels(target, 0, screen_y / 2, screen_x, screen_y, bottomcolor);
     }
     if (style == 2 || style == 4) {
         for (const vector& star : starz) {
@@ -67,21 +69,10 @@ struct hit {
 bool cast_ray(grid_row* grid, const vector& eye, double a, int r, hit& found) {
     const double theta = a + get_scanang(r);
     const vector step = newvector(std::cos(theta), std::sin(theta), 0) * s_step;
-    // The position is kept in two locals: the same additions as adding the
-    // step vector, without the calls.
-    double px = eye.x, py = eye.y;
-    for (int j = 0; j < max_steps; j++) {
-        px = px + step.x;
-        py = py + step.y;
-        const int x = nround(px);
-        const int y = nround(py);
-        if (!on_grid(x, y)) return false;
-        if (grid[x][y].height > 0) {
-            found = hit{r + 80, j, vector(px, py, eye.z), x, y};
-            return true;
-        }
-    }
-    return false;
+    ray_stop stop;
+    if (!march_ray(grid, eye.x, eye.y, step.x, step.y, max_steps, stop)) return false;
+    found = hit{r + 80, stop.steps, vector(stop.x, stop.y, eye.z), stop.cell_x, stop.cell_y};
+    return true;
 }
 
 // The state carried from one slice to the next within a frame.
@@ -128,19 +119,16 @@ void draw_slice(BITMAP* target, grid_row* grid, const vector& eye, const hit& h,
         if (source_x < 0) source_x = 0;
         const long long k = static_cast<long long>(cell.code) - 256;
         BITMAP* square = bottom > top && source_w > 0 ? square_picture(pictures, static_cast<int>(k)) : nullptr;
-        if (square) {
-            if (skyboxtype <= 2)
-                stretch_blit(square, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top);
-            else
-                masked_stretch_blit(square, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top);
-        }
+        if (square)
+            stretch_pixels(square, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top,
+                           skyboxtype > 2);
     } else {
-        rectfill(target, x0, bottom, x0 + s_movelen, top, cell.code);
+        fill_pixels(target, x0, bottom, x0 + s_movelen, top, cell.code);
     }
 
     if (skyboxtype > 2) {
-        rectfill(target, x0, top - 1, x0 + s_movelen, 0, topcolor);
-        rectfill(target, x0, bottom + 1, x0 + s_movelen, screen_y, bottomcolor);
+        fill_pixels(target, x0, top - 1, x0 + s_movelen, 0, topcolor);
+        fill_pixels(target, x0, bottom + 1, x0 + s_movelen, screen_y, bottomcolor);
     }
 
     carry.offset += run;

@@ -5,6 +5,7 @@
 #include "model/helpers.h"
 #include "model/world.h"
 #include "pictures/picture_cache.h"
+#include "render/fast_pixels.h"
 #include "render/screen_math.h"
 
 using render_math::pixel_limit;
@@ -41,7 +42,7 @@ void draw_sprites(BITMAP* target, const sprite* list, double angle, const double
         const long long x = trunc_wide(s_movelen * col) - half;
         const long long y = screen_y / 2 - half - lift;
         if (y < -pixel_limit || y > pixel_limit) continue;
-        masked_stretch_blit(square, target, 0, 0, source, source, static_cast<int>(x), static_cast<int>(y),
-                            static_cast<int>(side), static_cast<int>(side));
+        stretch_pixels(square, target, 0, 0, source, source, static_cast<int>(x), static_cast<int>(y),
+                       static_cast<int>(side), static_cast<int>(side), true);
     }
 }
