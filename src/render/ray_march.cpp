@@ -40,12 +40,27 @@ struct axis_walk {
     double per_units = 0;  // 1 / |units_per_step|: a first guess of a step count
     long long run_steps = 0;  // steps from base_step that the run covers
 
+    // Cell edges met one after the other within the run. Edges of cells
+    // from 1 up lie exactly one cell (cell_units) apart, so the step of the
+    // next change follows from the last one with whole-number sums, as in
+    // Bresenham's walk: `overshoot` is how far past its edge the last change
+    // landed (up: 0 .. per_step - 1 units; down: 1 .. per_step units).
+    bool regular = false;
+    bool up = false;
+    int regular_cell = 0;       // the cell entered at the last change
+    long long regular_at = 0;   // that change's step
+    long long run_end = 0;      // the run's last step
+    long long per_step = 0;     // |units_per_step|
+    long long overshoot = 0;
+    long long cell_units = 0, cell_steps = 0, cell_rest = 0;  // one cell = cell_steps steps + cell_rest units
+
     axis_walk(double start, double step) : s(step), per_s(1 / step), base_step(0), base(start) { start_run(); }
 
     double run_position(long long k) const { return static_cast<double>(units + k * units_per_step) * unit; }
 
     void start_run() {
         in_run = false;
+        regular = false;
         std::uint64_t bits;
         std::memcpy(&bits, &base, sizeof bits);
         const int biased = static_cast<int>(bits >> 52 & 0x7ff);
@@ -101,6 +116,23 @@ struct axis_walk {
         return c >= 1 ? c - 0.5 : c - 1.5;
     }
 
+    // next_change() while the edges follow one another: false when they
+    // do not (or no longer) from `from` on.
+    bool next_regular_change(int c, long long from, long long limit, long long& next, int& cell) {
+        if (!regular || c != regular_cell || from != regular_at) return false;
+        const bool short_of_it = up ? overshoot < cell_rest : overshoot <= cell_rest;
+        const long long add = cell_steps + (short_of_it ? 1 : 0);
+        next = regular_at + add;
+        if (next > run_end || next > limit) return regular = false;
+        overshoot += add * per_step - cell_units;
+        regular_at = next;
+        regular_cell = up ? c + 1 : c - 1;
+        // Edges below cell 1 are not regular.
+        regular = regular_cell >= 1;
+        cell = c + (up ? 1 : -1);
+        return true;
+    }
+
     // The first step after `from` (whose cell index is c) at which the
     // index is no longer c, with that index in `cell`; limit + 1 when no
     // step up to `limit` changes it. The index nround(p(n)) only ever moves
@@ -129,16 +161,16 @@ struct axis_walk {
                 // from whole numbers of units alone.
                 const long long edge = static_cast<long long>((units_per_step > 0 ? c + 0.5 : c - 0.5) / unit);
                 const long long ahead = units_per_step > 0 ? edge - units : units - edge;  // > 0 here
-                const long long per_step = units_per_step > 0 ? units_per_step : -units_per_step;
-                // Steps from base_step: up, the first k with k * per_step >= ahead;
-                // down, the first with k * per_step > ahead.
+                const long long step_units = units_per_step > 0 ? units_per_step : -units_per_step;
+                // Steps from base_step: up, the first k with k * step_units >= ahead;
+                // down, the first with k * step_units > ahead.
                 long long k = static_cast<long long>(static_cast<double>(ahead) * per_units);
                 if (units_per_step > 0) {
-                    while (k * per_step < ahead) k++;
-                    while (k > 0 && (k - 1) * per_step >= ahead) k--;
+                    while (k * step_units < ahead) k++;
+                    while (k > 0 && (k - 1) * step_units >= ahead) k--;
                 } else {
-                    while (k * per_step <= ahead) k++;
-                    while (k > 0 && (k - 1) * per_step > ahead) k--;
+                    while (k * step_units <= ahead) k++;
+                    while (k > 0 && (k - 1) * step_units > ahead) k--;
                 }
                 // (Always past lo; should it ever not be, the search below decides.)
                 if (base_step + k > hi) {
@@ -147,6 +179,20 @@ struct axis_walk {
                 }
                 if (base_step + k > lo) {
                     cell = nround(run_position(k));
+                    // A step shorter than a cell enters the next cell: from
+                    // here on the edges follow one another.
+                    cell_units = static_cast<long long>(1 / unit);
+                    up = units_per_step > 0;
+                    regular = step_units < cell_units && cell == (up ? c + 1 : c - 1) && cell >= 1;
+                    if (regular) {
+                        per_step = step_units;
+                        regular_cell = cell;
+                        regular_at = base_step + k;
+                        run_end = base_step + run_steps;
+                        overshoot = k * step_units - ahead;
+                        cell_steps = cell_units / per_step;
+                        cell_rest = cell_units % per_step;
+                    }
                     return base_step + k;
                 }
             }
@@ -193,11 +239,13 @@ bool march_ray(grid_row* grid, double x0, double y0, double sx, double sy, int m
         if (n > max_steps) return false;
         if (n == next_x) {
             x = next_cell_x;
-            next_x = wx.next_change(x, n, max_steps, next_cell_x);
+            if (!wx.next_regular_change(x, n, max_steps, next_x, next_cell_x))
+                next_x = wx.next_change(x, n, max_steps, next_cell_x);
         }
         if (n == next_y) {
             y = next_cell_y;
-            next_y = wy.next_change(y, n, max_steps, next_cell_y);
+            if (!wy.next_regular_change(y, n, max_steps, next_y, next_cell_y))
+                next_y = wy.next_change(y, n, max_steps, next_cell_y);
         }
     }
 }

@@ -82,6 +82,22 @@ TEST_F(RayMarch, SpecialRays) {
     for (const ray& r : crossing) expect_same(grid, r);
 }
 
+// Steps that are short binary fractions land exactly on cell edges (x.5),
+// again and again, going up and going down, along x and along y.
+TEST_F(RayMarch, RaysLandingExactlyOnCellEdges) {
+    for (int i = 0; i < grid_size; i++) grid[30][i] = grid[9][i] = grid[i][40] = grid[i][3] = mappart{256, 10};
+    const double steps[] = {1.0 / 16, 3.0 / 64, 5.0 / 128, 0.75, 1.0 / 1024};
+    const double starts[] = {20.5, 20.5 - 1.0 / 1024, 20.5 + 1.0 / 1024, 17.0};
+    for (double step : steps)
+        for (double start : starts)
+            for (double direction : {1.0, -1.0}) {
+                const double d = direction * step;
+                expect_same(grid, ray{start, 20.25, d, 0, 5000});
+                expect_same(grid, ray{20.25, start, 0, d, 5000});
+                expect_same(grid, ray{start, start, d, d / 3, 5000});
+            }
+}
+
 // Many rays of the view: eyes all over the grid (and a little beyond it),
 // every direction, several step lengths, scattered walls.
 TEST_F(RayMarch, SameAsTheWalkForManyRays) {
