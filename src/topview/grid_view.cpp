@@ -2,9 +2,9 @@
 
 #include <allegro.h>
 
-#include "model/text_output.h"
 #include "pictures/picture_cache.h"
 #include "topview/cell_picture.h"
+#include "topview/label_text.h"
 
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, picture_cache& pictures) {
     const int cx = static_cast<int>(view_center.x);
@@ -23,7 +23,7 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, pic
                 if (BITMAP* square = square_picture(pictures, k))
                     draw_cell_picture(target, square, pictures.square_side, small_picture(pictures, k), left, top);
             }
-            textf_at(target, left, top, Cwhite, "h:%d", cell.height);
+            draw_number_label(target, "h:", cell.height, left, top, Cwhite);
         }
     }
     return true;

@@ -67,23 +67,35 @@ void draw_line_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour
     // below 2 along.
     const wide start = 2 * static_cast<wide>(first) * across + along;
     long long offset = along == 0 ? 0 : static_cast<long long>(start / twice_along);
-    long long rest = along == 0 ? 0 : static_cast<long long>(start % twice_along);
+    const long long rest = along == 0 ? 0 : static_cast<long long>(start % twice_along);
     const long long rest_step = 2 * across, rest_wrap = 2 * along;
     // A plain 8-bit memory bitmap in solid mode takes its pixels directly;
     // anything else goes through putpixel, as line() does.
     const bool direct = is_memory_bitmap(target) && bitmap_color_depth(target) == 8 &&
                         _drawing_mode == DRAW_MODE_SOLID;
-    for (long long n = first; n <= last; n++) {
-        const long long major = major0 + major_dir * n, minor = minor0 + minor_dir * offset;
-        const int x = static_cast<int>(x_major ? major : minor), y = static_cast<int>(x_major ? minor : major);
-        if (direct)
-            target->line[y][x] = static_cast<unsigned char>(colour);
-        else
-            putpixel(target, x, y, colour);
-        rest += rest_step;
-        if (rest >= rest_wrap) {
-            rest -= rest_wrap;
-            offset++;
+    // Inside the clipping rectangle both coordinates fit an int.
+    const int major_start = static_cast<int>(major0 + major_dir * first);
+    const int minor_start = static_cast<int>(minor0 + minor_dir * offset);
+    const long long count = last - first + 1;
+    auto walk = [&](auto plot) {
+        int major = major_start, minor = minor_start;
+        long long error = rest;
+        for (long long n = 0; n < count; n++) {
+            plot(major, minor);
+            major += major_dir;
+            error += rest_step;
+            // With a mask, not a branch: whether the minor axis steps
+            // follows no pattern the processor could predict.
+            const long long carry = -static_cast<long long>(error >= rest_wrap);
+            error -= rest_wrap & carry;
+            minor += minor_dir & static_cast<int>(carry);
         }
-    }
+    };
+    const unsigned char byte = static_cast<unsigned char>(colour);
+    if (!direct)
+        walk([&](int a, int b) { putpixel(target, x_major ? a : b, x_major ? b : a, colour); });
+    else if (x_major)
+        walk([&](int a, int b) { target->line[b][a] = byte; });
+    else
+        walk([&](int a, int b) { target->line[a][b] = byte; });
 }

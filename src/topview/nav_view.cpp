@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "model/text_output.h"
 #include "model/world.h"
+#include "topview/label_text.h"
 #include "topview/line_pixels.h"
 
 namespace {
@@ -60,7 +60,7 @@ void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_ce
             const int sx = static_cast<int>(here.x), sy = static_cast<int>(here.y);
             const int colour = ring_colour(point.type);
             if (colour >= 0) circle(target, sx, sy, 10, colour);
-            textf_at(target, sx + 1, sy + 1, Cred, "N:%d", i);
+            draw_number_label(target, "N:", i, sx + 1, sy + 1, Cred);
         }
         for (int k = 0; k < 4; k++) {
             const int to = point.next[k];

@@ -91,6 +91,41 @@ TEST_F(Markers, ObjectPartlyOffTheTargetIsClipped) {
     EXPECT_EQ(count_colour(target, 0, 0, 44, 39, backdrop), 0);
 }
 
+// Whole squares are copied from the cached 50 x 50 picture, squares cut by
+// an edge are stretched from the full one: either way the pixels of a
+// stretch of the unpacked picture, whatever the spritesize.
+TEST_F(Markers, SquaresWholeOrCutShowTheStretchedPicture) {
+    BITMAP* reference = make_bitmap();
+    BITMAP* picture = unpacked(20);
+    const int saved_spritesize = spritesize;
+    const struct {
+        double x, y;
+        bool narrow;  // drawn through a clipping rectangle smaller than the target
+    } cases[] = {{25, 25, false}, {18.2, 20.1, false}, {36.9, 29.4, false}, {30.3, 17.5, false},
+                 {25, 25, true},  {22.1, 23.3, true},  {27.9, 26.7, true}};
+    for (int corner : {100, 60}) {
+        spritesize = corner;
+        for (const auto& c : cases) {
+            const int clip[4] = {c.narrow ? 200 : 0, c.narrow ? 150 : 0, c.narrow ? 450 : 639, c.narrow ? 330 : 479};
+            set_clip_rect(target, clip[0], clip[1], clip[2], clip[3]);
+            set_clip_rect(reference, clip[0], clip[1], clip[2], clip[3]);
+            clear_to_color(target, backdrop);
+            clear_to_color(reference, backdrop);
+            object o;
+            o.tex = 20;
+            o.pos = newvector(c.x, c.y, 0);
+            o.draw_2d(target, grid, view, 0.0, project_pictures());
+            stretch_blit(picture, reference, 0, 0, corner, corner, static_cast<int>((c.x - 25) * 50 + 320),
+                         static_cast<int>((c.y - 25) * 50 + 240), 50, 50);
+            EXPECT_TRUE(same_pixels(target, reference)) << c.x << "," << c.y << " corner " << corner;
+        }
+    }
+    spritesize = saved_spritesize;
+    set_clip_rect(target, 0, 0, 639, 479);
+    destroy_bitmap(picture);
+    destroy_bitmap(reference);
+}
+
 TEST_F(Markers, CombatantRingSitsInTheMiddleOfItsCell) {
     swarden w;
     EXPECT_TRUE(w.draw_2d(target, grid, view, 0.0));
