@@ -4,7 +4,9 @@
 #include <allegro/internal/aintern.h>  // _drawing_mode
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +22,21 @@ wide ceil_div(wide a, wide b) {  // b > 0
     wide q = a / b;
     if (a % b != 0 && a > 0) q++;
     return q;
+}
+
+// n bytes of one value: the runs of a line are mostly a few pixels long,
+// too short to be worth a call to memset.
+void fill_row(unsigned char* row, long long n, unsigned char byte) {
+    const std::uint64_t eight = 0x0101010101010101ULL * byte;
+    for (; n >= 8; n -= 8, row += 8) std::memcpy(row, &eight, 8);
+    if (n >= 4) {
+        std::memcpy(row, &eight, 4);
+        std::memcpy(row + n - 4, &eight, 4);
+    } else if (n > 0) {
+        row[0] = byte;
+        row[n / 2] = byte;
+        row[n - 1] = byte;
+    }
 }
 
 }  // namespace
@@ -77,25 +94,55 @@ void draw_line_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour
     const int major_start = static_cast<int>(major0 + major_dir * first);
     const int minor_start = static_cast<int>(minor0 + minor_dir * offset);
     const long long count = last - first + 1;
-    auto walk = [&](auto plot) {
+    const unsigned char byte = static_cast<unsigned char>(colour);
+    if (!direct) {
         int major = major_start, minor = minor_start;
         long long error = rest;
         for (long long n = 0; n < count; n++) {
-            plot(major, minor);
+            putpixel(target, x_major ? major : minor, x_major ? minor : major, colour);
             major += major_dir;
             error += rest_step;
-            // With a mask, not a branch: whether the minor axis steps
-            // follows no pattern the processor could predict.
-            const long long carry = -static_cast<long long>(error >= rest_wrap);
-            error -= rest_wrap & carry;
-            minor += minor_dir & static_cast<int>(carry);
+            if (error >= rest_wrap) {
+                error -= rest_wrap;
+                minor += minor_dir;
+            }
+        }
+        return;
+    }
+    // Directly, a run at a time: the pixels that share a minor coordinate.
+    // A run ends where the error term wraps; after the first, the runs are
+    // `whole` or `whole + 1` steps long, as the remainder decides.
+    auto runs = [&](auto fill) {
+        int major = major_start, minor = minor_start;
+        long long left = count;
+        if (rest_step == 0) {
+            fill(major, minor, left);
+            return;
+        }
+        long long run = (rest_wrap - rest + rest_step - 1) / rest_step;
+        long long error = rest + run * rest_step - rest_wrap;  // 0 .. rest_step - 1 from here on
+        const long long whole = rest_wrap / rest_step, remainder = rest_wrap % rest_step;
+        for (;;) {
+            const long long n = std::min(run, left);
+            fill(major, minor, n);
+            left -= n;
+            if (left == 0) return;
+            major += major_dir * static_cast<int>(n);
+            minor += minor_dir;
+            // With a mask, not a branch: the longer runs follow no pattern
+            // the processor could predict.
+            const long long longer = -static_cast<long long>(error < remainder);
+            run = whole - longer;
+            error += (rest_step & longer) - remainder;
         }
     };
-    const unsigned char byte = static_cast<unsigned char>(colour);
-    if (!direct)
-        walk([&](int a, int b) { putpixel(target, x_major ? a : b, x_major ? b : a, colour); });
-    else if (x_major)
-        walk([&](int a, int b) { target->line[b][a] = byte; });
-    else
-        walk([&](int a, int b) { target->line[a][b] = byte; });
+    if (x_major) {
+        runs([&](int major, int minor, long long n) {
+            fill_row(target->line[minor] + (major_dir > 0 ? major : major - n + 1), n, byte);
+        });
+    } else {
+        runs([&](int major, int minor, long long n) {
+            for (long long k = 0; k < n; k++) target->line[major + major_dir * k][minor] = byte;
+        });
+    }
 }

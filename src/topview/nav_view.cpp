@@ -9,6 +9,7 @@
 #include "model/world.h"
 #include "topview/label_text.h"
 #include "topview/line_pixels.h"
+#include "topview/ring_pixels.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_ce
         if (near_screen(here)) {
             const int sx = static_cast<int>(here.x), sy = static_cast<int>(here.y);
             const int colour = ring_colour(point.type);
-            if (colour >= 0) circle(target, sx, sy, 10, colour);
+            if (colour >= 0) draw_ring(target, sx, sy, 10, colour);
             draw_number_label(target, "N:", i, sx + 1, sy + 1, Cred);
         }
         for (int k = 0; k < 4; k++) {

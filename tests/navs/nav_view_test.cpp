@@ -11,6 +11,7 @@
 #include "model/world.h"
 #include "topview/line_pixels.h"
 #include "topview/nav_view.h"
+#include "topview/ring_pixels.h"
 
 namespace {
 
@@ -247,4 +248,27 @@ TEST(LinePixels, EndPointsAtTheEndsOfTheIntRange) {
         EXPECT_LE(drawn, 200) << c.x1 << "," << c.y1;
     }
     destroy_bitmap(b);
+}
+
+// Rings against circle() into a second bitmap: small and large radii, on the
+// target, cut by its edges and by a clipping rectangle, and far off it.
+TEST(RingPixels, SameAsAllegrosCircle) {
+    BITMAP* ours = make_bitmap(200, 150);
+    BITMAP* theirs = make_bitmap(200, 150);
+    const struct {
+        int x, y;
+    } centres[] = {{100, 75}, {3, 4}, {198, 149}, {-9, 70}, {100, 158}, {30, 22}, {5000, 5000}, {-2000000, 75}};
+    for (bool narrow : {false, true})
+        for (int radius : {0, 1, 2, 10, 20, 64, 65})
+            for (const auto& c : centres) {
+                set_clip_rect(ours, narrow ? 25 : 0, narrow ? 20 : 0, narrow ? 150 : 199, narrow ? 100 : 149);
+                set_clip_rect(theirs, narrow ? 25 : 0, narrow ? 20 : 0, narrow ? 150 : 199, narrow ? 100 : 149);
+                clear_to_color(ours, 0);
+                clear_to_color(theirs, 0);
+                draw_ring(ours, c.x, c.y, radius, Cyellow);
+                circle(theirs, c.x, c.y, radius, Cyellow);
+                EXPECT_TRUE(same_pixels(ours, theirs)) << c.x << "," << c.y << " radius " << radius;
+            }
+    destroy_bitmap(ours);
+    destroy_bitmap(theirs);
 }
