@@ -30,6 +30,7 @@
 #include "model/helpers.h"
 #include "model/text_output.h"
 #include "model/world.h"
+#include "pictures/picture_cache.h"
 #include "render/star_field.h"
 #include "walk.h"
 
@@ -50,7 +51,7 @@ int fail(const std::string& message) {
     return 1;
 }
 
-bool save_shot(const char* path, BITMAP* frame, DATAFILE* textures) {
+bool save_shot(const char* path, BITMAP* frame, const DATAFILE* textures) {
     return save_png(path, frame, datafile_palette(textures)) == 0;
 }
 
@@ -59,7 +60,7 @@ std::atomic<int> frame_ticks{0};
 void frame_tick() { frame_ticks.fetch_add(1); }
 END_OF_FUNCTION(frame_tick)
 
-void walk_on_screen(walk_state& w, BITMAP* back, DATAFILE* textures) {
+void walk_on_screen(walk_state& w, BITMAP* back, picture_cache& pictures) {
     LOCK_VARIABLE(frame_ticks);
     LOCK_FUNCTION(frame_tick);
     install_int_ex(frame_tick, BPS_TO_TIMER(frames_per_second));
@@ -72,9 +73,9 @@ void walk_on_screen(walk_state& w, BITMAP* back, DATAFILE* textures) {
         const double turn = (key[KEY_RIGHT] ? 2.0 * dt : 0) - (key[KEY_LEFT] ? 2.0 * dt : 0);
         const double step = (key[KEY_UP] ? 3.0 * dt : 0) - (key[KEY_DOWN] ? 3.0 * dt : 0);
         move_eye(w, step, turn);
-        draw_walk_frame(w, back, textures);
+        draw_walk_frame(w, back, pictures);
         blit(back, screen, 0, 0, 0, 0, screen_x, screen_y);
-        if (key[KEY_F12] && !f12_was_down) save_shot("kzx7_walk.png", back, textures);
+        if (key[KEY_F12] && !f12_was_down) save_shot("kzx7_walk.png", back, pictures.data);
         f12_was_down = key[KEY_F12];
     }
     remove_FPS_counter();
@@ -83,11 +84,11 @@ void walk_on_screen(walk_state& w, BITMAP* back, DATAFILE* textures) {
 
 // Without a screen there is no timer: the walk keeps its own clock of 60
 // frames a second and calls the frame counter's once-a-second routine itself.
-int walk_round(walk_state& w, BITMAP* back, DATAFILE* textures) {
+int walk_round(walk_state& w, BITMAP* back, picture_cache& pictures) {
     int most_sprites = 0;
     for (int frame = 1; frame <= round_frames; frame++) {
         move_eye(w, 0.03, kzx7::full_turn / round_frames);
-        draw_walk_frame(w, back, textures);
+        draw_walk_frame(w, back, pictures);
         if (w.sprites_shown > most_sprites) most_sprites = w.sprites_shown;
         if (frame % frames_per_second == 0) FPS_counter();
     }
@@ -139,9 +140,11 @@ int main(int argc, char** argv) {
     if (!shot) set_palette(datafile_palette(textures));
 
     int status = 0;
+    // The pictures of the datafile, unpacked once; they go before it does.
+    auto pictures = std::make_unique<picture_cache>(textures);
     if (shot) {
         const vector from = w->eye;
-        const int most_sprites = walk_round(*w, back, textures);
+        const int most_sprites = walk_round(*w, back, *pictures);
         if (!save_shot(shot, back, textures)) {
             status = fail(std::string("cannot write ") + shot);
         } else {
@@ -151,8 +154,9 @@ int main(int argc, char** argv) {
                         most_sprites, shot);
         }
     } else {
-        walk_on_screen(*w, back, textures);
+        walk_on_screen(*w, back, *pictures);
     }
+    pictures.reset();
     destroy_bitmap(back);
     unload_datafile(textures);
     allegro_exit();

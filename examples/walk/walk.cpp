@@ -8,6 +8,7 @@
 #include "model/datafile_items.h"
 #include "model/helpers.h"
 #include "model/world.h"
+#include "pictures/picture_cache.h"
 #include "render/ray_view.h"
 
 namespace {
@@ -57,10 +58,10 @@ void move_eye(walk_state& w, double step, double turn) {
     }
 }
 
-void draw_walk_frame(walk_state& w, BITMAP* target, DATAFILE* textures) {
-    fill_sprites(w, textures);
+void draw_walk_frame(walk_state& w, BITMAP* target, picture_cache& pictures) {
+    fill_sprites(w, pictures.data);
     clear_to_color(target, Cblack);
-    draw_map(target, w.lvl.grid, w.eye, w.angle, textures, w.sprites);
+    draw_map(target, w.lvl.grid, w.eye, w.angle, pictures, w.sprites);
     FPS_loop();
     draw_FPS(target, 9, 9, Cblack);
     draw_FPS(target, 8, 8, Cwhite);

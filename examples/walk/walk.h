@@ -8,7 +8,7 @@
 #include "render/sprite.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
 struct walk_state {
     level lvl;                          // the loaded level; it belongs to the game
@@ -26,5 +26,6 @@ vector start_spot(const level& lvl);
 void move_eye(walk_state& w, double step, double turn);
 
 // One frame into `target` (screen_x x screen_y, 8-bit): the sprite list
-// filled from the level's objects, draw_map, then the frame counter.
-void draw_walk_frame(walk_state& w, BITMAP* target, DATAFILE* textures);
+// filled from the level's objects, draw_map, then the frame counter. The
+// pictures are those of the loaded texture datafile, unpacked once.
+void draw_walk_frame(walk_state& w, BITMAP* target, picture_cache& pictures);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/datafile_items.h"
+#include "pictures/picture_cache.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
 #include "render/star_field.h"
@@ -19,7 +20,7 @@ constexpr unsigned star_seed = 7;
 // full list; each stands on the floor whatever the eye's height: the floor
 // lies (1 + eye.z) / 2 below the eye, and a sprite's centre is raised by z
 // times its half size.
-void fill_sprites(sprite* list, const level& lvl, DATAFILE* textures, vector eye) {
+void fill_sprites(sprite* list, const level& lvl, const DATAFILE* textures, vector eye) {
     struct candidate {
         vector rel;
         int tex;
@@ -44,7 +45,7 @@ void fill_sprites(sprite* list, const level& lvl, DATAFILE* textures, vector eye
 
 }  // namespace
 
-BITMAP* draw_eye_picture(level& lvl, const level_settings& settings, DATAFILE* textures, vector eye,
+BITMAP* draw_eye_picture(level& lvl, const level_settings& settings, picture_cache& pictures, vector eye,
                          double angle, bool use_style, int style) {
     BITMAP* target = create_bitmap_ex(8, screen_x, screen_y);
     if (!target) return nullptr;
@@ -55,7 +56,7 @@ BITMAP* draw_eye_picture(level& lvl, const level_settings& settings, DATAFILE* t
     fill_star_field();
 
     sprite list[sprite_list_size];
-    fill_sprites(list, lvl, textures, eye);
-    draw_map(target, lvl.grid, eye, angle, textures, list);
+    fill_sprites(list, lvl, pictures.data, eye);
+    draw_map(target, lvl.grid, eye, angle, pictures, list);
     return target;
 }

@@ -6,7 +6,7 @@
 #include "model/vector.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
 // How tall an object's sprite stands, in world units (a height-10 wall is 1).
 constexpr double object_sprite_size = 0.5;
@@ -15,5 +15,5 @@ constexpr double object_sprite_size = 0.5;
 // made. Uses the level's settings for the sky, with `style` in place of its
 // skyboxtype when `use_style` is set. The star field is filled from a fixed
 // seed so that the same call gives the same picture.
-BITMAP* draw_eye_picture(level& lvl, const level_settings& settings, DATAFILE* textures, vector eye,
+BITMAP* draw_eye_picture(level& lvl, const level_settings& settings, picture_cache& pictures, vector eye,
                          double angle, bool use_style, int style);

@@ -22,6 +22,7 @@
 #include "levelfile/level_loader.h"
 #include "model/datafile_items.h"
 #include "picture_file.h"
+#include "pictures/picture_cache.h"
 #include "problem_marks.h"
 #include "top_picture.h"
 
@@ -162,9 +163,12 @@ int run_render(const map_options& o) {
         unload_datafile(textures);
         return exit_unreadable;
     }
-    BITMAP* picture = o.eye_view
-                          ? draw_eye_picture(*l.lvl, l.settings, textures, o.eye, o.angle, o.use_style, o.style)
-                          : draw_top_picture(*l.lvl, textures, o.scale);
+    BITMAP* picture;
+    {
+        picture_cache pictures(textures);
+        picture = o.eye_view ? draw_eye_picture(*l.lvl, l.settings, pictures, o.eye, o.angle, o.use_style, o.style)
+                             : draw_top_picture(*l.lvl, pictures, o.scale);
+    }
     if (picture && o.problems) {
         mark_problems(picture, o.scale, *l.lvl, all_problems(*l.lvl, l.settings, l.report, texture_count(textures)),
                       walk_from_warp_ins(*l.lvl));

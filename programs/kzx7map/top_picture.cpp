@@ -18,14 +18,14 @@ constexpr int window_rows = 8;
 // Draws the window around view centre (cx, cy) in the editor's order into
 // `tile` (a screen-sized bitmap) and copies its 600 x 400 cell area into
 // `whole`, where cell [x][y] starts top_cell_pixels times (x, y) in.
-void draw_window(BITMAP* tile, BITMAP* whole, level& lvl, DATAFILE* textures, int cx, int cy) {
+void draw_window(BITMAP* tile, BITMAP* whole, level& lvl, picture_cache& pictures, int cx, int cy) {
     const vector centre(cx, cy, 0);
     clear_to_color(tile, 0);
-    draw_map_2d(tile, lvl.grid, centre, 0.0, textures);
+    draw_map_2d(tile, lvl.grid, centre, 0.0, pictures);
     swarden first;  // the editor rings its first combatant, which stands where a new one does
     first.draw_2d(tile, lvl.grid, centre, 0.0);
     for (int i = 0; i < lvl.object_count; i++)
-        if (lvl.objects[i].tex >= 0) lvl.objects[i].draw_2d(tile, lvl.grid, centre, 0.0, textures);
+        if (lvl.objects[i].tex >= 0) lvl.objects[i].draw_2d(tile, lvl.grid, centre, 0.0, pictures);
     draw_navs(tile, lvl.navs, lvl.nav_count, centre);
 
     const int left = screen_x / 2 - top_cell_pixels * (window_cols / 2);
@@ -36,7 +36,7 @@ void draw_window(BITMAP* tile, BITMAP* whole, level& lvl, DATAFILE* textures, in
 
 }  // namespace
 
-BITMAP* draw_top_picture(level& lvl, DATAFILE* textures, int cell_pixels) {
+BITMAP* draw_top_picture(level& lvl, picture_cache& pictures, int cell_pixels) {
     if (cell_pixels < top_picture_min_scale || cell_pixels > top_picture_max_scale) return nullptr;
     const int full = grid_size * top_cell_pixels;
     BITMAP* whole = create_bitmap_ex(8, full, full);
@@ -52,7 +52,7 @@ BITMAP* draw_top_picture(level& lvl, DATAFILE* textures, int cell_pixels) {
     // that cross a tile's edge are completed by the neighbouring tile.
     for (int cx = window_cols / 2; cx - window_cols / 2 < grid_size; cx += window_cols)
         for (int cy = window_rows / 2; cy - window_rows / 2 < grid_size; cy += window_rows)
-            draw_window(tile, whole, lvl, textures, cx, cy);
+            draw_window(tile, whole, lvl, pictures, cx, cy);
     destroy_bitmap(tile);
 
     if (cell_pixels == top_cell_pixels) return whole;

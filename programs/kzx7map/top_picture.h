@@ -7,7 +7,7 @@
 #include "topview/top_view_scale.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
 constexpr int top_picture_full_scale = top_cell_pixels;  // pixels per cell, as the editor draws
 constexpr int top_picture_min_scale = 1;
@@ -15,4 +15,4 @@ constexpr int top_picture_max_scale = 100;
 
 // A new 8-bit bitmap of (50 * cell_pixels) pixels square, or nullptr when
 // it cannot be made. The caller destroys it.
-BITMAP* draw_top_picture(level& lvl, DATAFILE* textures, int cell_pixels);
+BITMAP* draw_top_picture(level& lvl, picture_cache& pictures, int cell_pixels);

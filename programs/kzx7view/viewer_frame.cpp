@@ -67,7 +67,7 @@ void draw_viewer(viewer_state& v, BITMAP* target, double dt) {
     // the last frame's pixels.
     clear_to_color(target, Cblack);
     build_object_sprites(v.sprites, v.objects, v.eye.pos, v.textures);
-    draw_map(target, v.lvl.grid, v.eye.pos, v.eye.angle, v.textures, v.sprites);
+    draw_map(target, v.lvl.grid, v.eye.pos, v.eye.angle, v.pictures, v.sprites);
 
     draw_FPS(target, 9, 9, Cblack);
     draw_FPS(target, 8, 8, Cwhite);

@@ -6,7 +6,7 @@
 #include "model/datafile_items.h"
 
 viewer_state::viewer_state(DATAFILE* textures_, BITMAP* skin_, const std::string& level_path_)
-    : textures(textures_), skin(skin_), level_path(level_path_), saved(level_settings::from_globals()) {
+    : textures(textures_), pictures(textures_), skin(skin_), level_path(level_path_), saved(level_settings::from_globals()) {
     fill_game_objects(objects, lvl);
     eye.pos = start_position(lvl);
     clear_sprites(sprites, sprite_list_size);

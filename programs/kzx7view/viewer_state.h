@@ -13,6 +13,7 @@
 #include "levelfile/load_report.h"
 #include "model/level.h"
 #include "model/object.h"
+#include "pictures/picture_cache.h"
 #include "render/sprite.h"
 
 struct DATAFILE;
@@ -21,6 +22,7 @@ constexpr const char* viewer_level_file = "kzx7.map";
 
 struct viewer_state {
     DATAFILE* textures;        // owned by the caller
+    picture_cache pictures;    // the pictures of `textures`, unpacked once
     BITMAP* skin;              // the GUI skin, owned by the caller
     std::string level_path;
     level lvl;

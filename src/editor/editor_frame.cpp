@@ -106,7 +106,7 @@ static void right_button(editor_state& s, grid_cell c) {
 
 bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // 1-4: the level from above.
-    draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.textures);
+    draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.pictures);
     draw_object_markers(s, back);
     draw_level_navs(s, back);
     // 5-6: the preview box and the mode's status texts.

@@ -10,6 +10,7 @@
 #include "model/level.h"
 #include "model/swarden.h"
 #include "model/vector.h"
+#include "pictures/picture_cache.h"
 
 struct DATAFILE;
 
@@ -18,6 +19,7 @@ enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
 struct editor_state {
     DATAFILE* textures = nullptr;
     int texture_total = 0;  // texture numbers 0 .. texture_total - 1 name pictures
+    picture_cache pictures;  // the pictures of `textures`, unpacked once
 
     swarden combatants[8];
     level lvl;

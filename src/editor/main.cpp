@@ -46,9 +46,10 @@ int main(int argc, char** argv) {
     while (run_editor_frame(*state, game.back_buffer, screen)) {
     }
 
-    allegro_exit();
     say(keep_unsaved_changes(*state));
+    // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
+    allegro_exit();
     return 0;
 }
 END_OF_MAIN()

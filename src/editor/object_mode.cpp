@@ -75,7 +75,7 @@ bool object_remove_last(editor_state& s) {
 void draw_object_markers(editor_state& s, BITMAP* target) {
     s.combatants[0].draw_2d(target, s.lvl.grid, s.view_center, 0.0);
     for (object& o : s.lvl.objects)
-        if (o.tex >= 0) o.draw_2d(target, s.lvl.grid, s.view_center, 0.0, s.textures);
+        if (o.tex >= 0) o.draw_2d(target, s.lvl.grid, s.view_center, 0.0, s.pictures);
 }
 
 void draw_object_status(const editor_state& s, BITMAP* target) {

@@ -10,7 +10,11 @@ int datafile_item_count(const DATAFILE* data) {
 }
 
 static const DATAFILE* item_of_type(const DATAFILE* data, int item, int type) {
-    if (item < 0 || item >= datafile_item_count(data)) return nullptr;
+    if (!data || item < 0) return nullptr;
+    // Only the items before this one are looked at: the end marker among
+    // them means there is no such item.
+    for (int i = 0; i < item; i++)
+        if (data[i].type == DAT_END) return nullptr;
     if (data[item].type != type || !data[item].dat) return nullptr;
     return &data[item];
 }

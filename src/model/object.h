@@ -8,7 +8,7 @@
 #include "model/world.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
 enum object_kind {
     kind_none = 0,
@@ -44,8 +44,7 @@ public:
     ~object() {}
 
     // The marker in the top-down view (topview/object_marker.cpp).
-    bool draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle,
-                 DATAFILE* textures);
+    bool draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);
 
     // The object's line of the level file (levelfile/object_text.cpp).
     void f_save(std::ostream& out) const;

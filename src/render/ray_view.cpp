@@ -6,10 +6,12 @@
 
 #include "model/datafile_items.h"
 #include "model/helpers.h"
+#include "pictures/picture_cache.h"
+#include "render/fast_pixels.h"
+#include "render/ray_march.h"
 #include "render/screen_math.h"
 #include "render/sprite_pass.h"
 #include "render/star_field.h"
-#include "render/texture_cache.h"
 
 using render_math::to_pixel;
 using render_math::trunc_wide;
@@ -26,8 +28,8 @@ constexpr double no_wall_depth = 100.0;
 void draw_sky(BITMAP* target, double a, const DATAFILE* data) {
     const int style = skyboxtype;
     if (style <= 2) {
-        if (topcolor > 0) rectfill(target, 0, 0, screen_x, screen_y / 2, topcolor);
-        if (bottomcolor > 0) rectfill(target, 0, screen_y / 2, screen_x, screen_y, bottomcolor);
+        if (topcolor > 0) fill_pixels(target, 0, 0, screen_x, screen_y / 2, topcolor);
+        if (bottomcolor > 0) fill_pixels(target, 0, screen_y / 2, screen_x, screen_y, bottomcolor);
     }
     if (style == 2 || style == 4) {
         for (const vector& star : starz) {
@@ -67,21 +69,10 @@ struct hit {
 bool cast_ray(grid_row* grid, const vector& eye, double a, int r, hit& found) {
     const double theta = a + get_scanang(r);
     const vector step = newvector(std::cos(theta), std::sin(theta), 0) * s_step;
-    // The position is kept in two locals: the same additions as adding the
-    // step vector, without the calls.
-    double px = eye.x, py = eye.y;
-    for (int j = 0; j < max_steps; j++) {
-        px = px + step.x;
-        py = py + step.y;
-        const int x = nround(px);
-        const int y = nround(py);
-        if (!on_grid(x, y)) return false;
-        if (grid[x][y].height > 0) {
-            found = hit{r + 80, j, vector(px, py, eye.z), x, y};
-            return true;
-        }
-    }
-    return false;
+    ray_stop stop;
+    if (!march_ray(grid, eye.x, eye.y, step.x, step.y, max_steps, stop)) return false;
+    found = hit{r + 80, stop.steps, vector(stop.x, stop.y, eye.z), stop.cell_x, stop.cell_y};
+    return true;
 }
 
 // The state carried from one slice to the next within a frame.
@@ -92,12 +83,13 @@ struct slice_state {
 };
 
 void draw_slice(BITMAP* target, grid_row* grid, const vector& eye, const hit& h, double* depth,
-                texture_cache& cache, slice_state& carry, const DATAFILE* data) {
+                picture_cache& pictures, slice_state& carry) {
     const mappart& cell = grid[h.cell_x][h.cell_y];
-    // A wall met on the very first step takes one step as its distance.
+    // A wall met on the very first step takes one step as its distance for
+    // its height, but the eye stands at it: nothing in that column is nearer.
     const double d = (h.steps > 0 ? h.steps : 1) * s_step;
     if (!(d > 0)) return;  // no step length: nothing can be measured
-    depth[h.column] = d;
+    depth[h.column] = h.steps > 0 ? d : 0.0;
     const double v = (1 / d) * 0.5 * screen_y;
 
     const long long lift = trunc_wide(eye.z * v);
@@ -126,20 +118,17 @@ void draw_slice(BITMAP* target, grid_row* grid, const vector& eye, const hit& h,
         if (source_x > textsize - source_w) source_x = textsize - source_w;
         if (source_x < 0) source_x = 0;
         const long long k = static_cast<long long>(cell.code) - 256;
-        if (bottom > top && source_w > 0 && hold_texture(cache, data, static_cast<int>(k))) {
-            if (skyboxtype <= 2)
-                stretch_blit(cache.scratch, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top);
-            else
-                masked_stretch_blit(cache.scratch, target, source_x, 0, source_w, textsize, x0, top, s_movelen,
-                                    bottom - top);
-        }
+        BITMAP* square = bottom > top && source_w > 0 ? square_picture(pictures, static_cast<int>(k)) : nullptr;
+        if (square)
+            stretch_pixels(square, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top,
+                           skyboxtype > 2);
     } else {
-        rectfill(target, x0, bottom, x0 + s_movelen, top, cell.code);
+        fill_pixels(target, x0, bottom, x0 + s_movelen, top, cell.code);
     }
 
     if (skyboxtype > 2) {
-        rectfill(target, x0, top - 1, x0 + s_movelen, 0, topcolor);
-        rectfill(target, x0, bottom + 1, x0 + s_movelen, screen_y, bottomcolor);
+        fill_pixels(target, x0, top - 1, x0 + s_movelen, 0, topcolor);
+        fill_pixels(target, x0, bottom + 1, x0 + s_movelen, screen_y, bottomcolor);
     }
 
     carry.offset += run;
@@ -165,13 +154,10 @@ double textstart(double x) {
     return m < 0.5 ? m * t + t / 2 : m * t - t / 2;
 }
 
-bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE* data, sprite* sprites) {
+bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, picture_cache& pictures, sprite* sprites) {
     const double a = angle;
-    draw_sky(target, a, data);
+    draw_sky(target, a, pictures.data);
 
-    texture_cache cache;
-    if (textsize > 0) cache.scratch = create_bitmap_ex(bitmap_color_depth(target), textsize, textsize);
-    if (cache.scratch) clear_to_color(cache.scratch, 0);
     double depth[s_moves];
     for (double& entry : depth) entry = no_wall_depth;
 
@@ -182,11 +168,9 @@ bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE
         slice_state carry;
         for (int r = -80; r <= 79; r++) {
             hit h;
-            if (cast_ray(grid, eye, a, r, h)) draw_slice(target, grid, eye, h, depth, cache, carry, data);
+            if (cast_ray(grid, eye, a, r, h)) draw_slice(target, grid, eye, h, depth, pictures, carry);
         }
-        if (sprites) draw_sprites(target, sprites, a, depth, cache, data);
+        if (sprites) draw_sprites(target, sprites, a, depth, pictures);
     }
-
-    if (cache.scratch) destroy_bitmap(cache.scratch);
     return true;
 }

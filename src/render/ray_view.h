@@ -9,13 +9,13 @@
 #include "render/sprite.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
 // Draws one frame into `target` (8-bit, screen_x x screen_y) as seen from
 // `eye` (x, y in world units, z a height offset) looking along `angle`.
 // `sprites` is a list of 50 records. Texture numbers that name no picture
-// of `data` are skipped. Always true.
-bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE* data, sprite* sprites);
+// of the datafile behind `pictures` are skipped. Always true.
+bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, picture_cache& pictures, sprite* sprites);
 
 // The angle of ray r (-80 .. 79) from the view direction: r / 160 * pi/4.
 double get_scanang(int r);

@@ -1,5 +1,9 @@
 #include "render/sprite.h"
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 void clear_sprites(sprite list[], int count) {
     for (int i = 0; i < count; i++) list[i].tex = -1;
 }
@@ -24,11 +28,17 @@ void swap_sprites(sprite& a, sprite& b) {
 void order_sprites(sprite list[], int count) {
     // Insertion sort: a record nearer than the one after it lets that one
     // sink towards the front. Strict comparisons keep equal distances in
-    // their order.
+    // their order. The distances are worked out once and travel with their records.
+    std::vector<double> distance(count > 0 ? static_cast<std::size_t>(count) : 0);
+    for (int i = 0; i < count; i++) distance[static_cast<std::size_t>(i)] = list[i].pos.v_mag();
     for (int i = 0; i + 1 < count; i++) {
-        if (list[i].pos.v_mag() < list[i + 1].pos.v_mag()) {
+        if (distance[static_cast<std::size_t>(i)] < distance[static_cast<std::size_t>(i) + 1]) {
             for (int n = i; n >= 0; n--) {
-                if (list[n].pos.v_mag() < list[n + 1].pos.v_mag()) swap_sprites(list[n + 1], list[n]);
+                const std::size_t at = static_cast<std::size_t>(n);
+                if (distance[at] < distance[at + 1]) {
+                    swap_sprites(list[n + 1], list[n]);
+                    std::swap(distance[at], distance[at + 1]);
+                }
             }
         }
     }

@@ -4,8 +4,9 @@
 
 #include "model/helpers.h"
 #include "model/world.h"
+#include "pictures/picture_cache.h"
+#include "render/fast_pixels.h"
 #include "render/screen_math.h"
-#include "render/texture_cache.h"
 
 using render_math::pixel_limit;
 using render_math::trunc_wide;
@@ -15,8 +16,7 @@ constexpr double eighth_turn = 0.39269908169872414;      // pi / 8
 constexpr double columns_per_radian = 203.71832715762605;  // 640 / pi: 160 columns over pi/4
 }  // namespace
 
-void draw_sprites(BITMAP* target, const sprite* list, double angle, const double* depth, texture_cache& cache,
-                  const DATAFILE* data) {
+void draw_sprites(BITMAP* target, const sprite* list, double angle, const double* depth, picture_cache& pictures) {
     for (int i = 0; i < sprite_list_size; i++) {
         const sprite& sp = list[i];
         if (sp.tex < 0) continue;
@@ -30,7 +30,8 @@ void draw_sprites(BITMAP* target, const sprite* list, double angle, const double
         if (!(col > 0) || trunc_wide(col) > 159) continue;
         // Judged whole at its centre column against the wall seen there.
         if (!(sp.pos.v_mag() < depth[static_cast<int>(col)])) continue;
-        if (!hold_texture(cache, data, sp.tex)) continue;
+        BITMAP* square = square_picture(pictures, sp.tex);
+        if (!square) continue;
 
         const long long half = trunc_wide(s);
         const long long side = trunc_wide(s + s);
@@ -41,7 +42,7 @@ void draw_sprites(BITMAP* target, const sprite* list, double angle, const double
         const long long x = trunc_wide(s_movelen * col) - half;
         const long long y = screen_y / 2 - half - lift;
         if (y < -pixel_limit || y > pixel_limit) continue;
-        masked_stretch_blit(cache.scratch, target, 0, 0, source, source, static_cast<int>(x), static_cast<int>(y),
-                            static_cast<int>(side), static_cast<int>(side));
+        stretch_pixels(square, target, 0, 0, source, source, static_cast<int>(x), static_cast<int>(y),
+                       static_cast<int>(side), static_cast<int>(side), true);
     }
 }

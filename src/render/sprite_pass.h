@@ -6,10 +6,8 @@
 #include "render/sprite.h"
 
 struct BITMAP;
-struct DATAFILE;
-struct texture_cache;
+struct picture_cache;
 
 // `depth` holds the wall distance of each of the 160 columns (100.0 where no
-// wall was met); `cache` is the frame's scratch bitmap as the walls left it.
-void draw_sprites(BITMAP* target, const sprite* list, double angle, const double* depth, texture_cache& cache,
-                  const DATAFILE* data);
+// wall was met); the pictures come from `pictures`.
+void draw_sprites(BITMAP* target, const sprite* list, double angle, const double* depth, picture_cache& pictures);

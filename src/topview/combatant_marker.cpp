@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/swarden.h"
+#include "topview/ring_pixels.h"
 #include "topview/top_view_scale.h"
 
 bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
@@ -14,6 +15,6 @@ bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
     if (!(std::fabs(dx) < 1.0e6) || !(std::fabs(dy) < 1.0e6)) return true;
     const int cx = screen_x / 2 + static_cast<int>(dx);
     const int cy = screen_y / 2 + static_cast<int>(dy);
-    circle(target, cx, cy, 10, Cblue);
+    draw_ring(target, cx, cy, 10, Cblue);
     return true;
 }

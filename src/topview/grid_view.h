@@ -6,11 +6,8 @@
 #include "model/world.h"
 
 struct BITMAP;
-struct DATAFILE;
+struct picture_cache;
 
-// Draws into `target`; `angle` is not used. Always true.
-bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, DATAFILE* textures);
-
-// How many times draw_map_2d has unpacked a texture into its scratch bitmap
-// since the program started (the one-entry cache's misses).
-extern long grid_view_unpacks;
+// Draws into `target`, the pictures from `pictures`; `angle` is not used.
+// Always true.
+bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);

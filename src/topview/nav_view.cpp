@@ -3,16 +3,18 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
-#include "model/text_output.h"
 #include "model/world.h"
+#include "topview/label_text.h"
+#include "topview/line_pixels.h"
+#include "topview/ring_pixels.h"
 #include "topview/top_view_scale.h"
 
 namespace {
 
-// Beyond this distance from the screen nothing of a ring or label shows, and
-// Allegro's own line clipping stays within int arithmetic.
+// Beyond this distance from the screen nothing of a ring or label shows.
 constexpr double near_limit = 16000.0;
 
 bool near_screen(const nav_screen_point& p) {
@@ -28,37 +30,19 @@ int ring_colour(int type) {
     }
 }
 
-// A link to a point far off the screen: cut the segment to the target's
-// clip rectangle in reals first (Liang-Barsky), then draw what is left.
-void far_line(BITMAP* target, nav_screen_point a, nav_screen_point b, int colour) {
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
-    const double xmin = target->cl, xmax = target->cr - 1, ymin = target->ct, ymax = target->cb - 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - xmin, xmax - a.x, a.y - ymin, ymax - a.y};
-    for (int i = 0; i < 4; i++) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return;
-    }
-    line(target, static_cast<int>(a.x + t0 * dx), static_cast<int>(a.y + t0 * dy),
-         static_cast<int>(a.x + t1 * dx), static_cast<int>(a.y + t1 * dy), colour);
+// A screen coordinate held within what an int can hold, then truncated.
+int to_int_pixel(double v) {
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
 }
 
+// The pixels Allegro's line() draws between the two screen points, however
+// far off the screen either lies. A point that is not a number has no place:
+// its links are not drawn.
 void link_line(BITMAP* target, nav_screen_point a, nav_screen_point b) {
-    if (near_screen(a) && near_screen(b))
-        line(target, static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
-             static_cast<int>(b.y), Cgreen);
-    else
-        far_line(target, a, b, Cgreen);
+    if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) return;
+    draw_line_pixels(target, to_int_pixel(a.x), to_int_pixel(a.y), to_int_pixel(b.x), to_int_pixel(b.y), Cgreen);
 }
 
 }  // namespace
@@ -77,8 +61,8 @@ void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_ce
         if (near_screen(here)) {
             const int sx = static_cast<int>(here.x), sy = static_cast<int>(here.y);
             const int colour = ring_colour(point.type);
-            if (colour >= 0) circle(target, sx, sy, 10, colour);
-            textf_at(target, sx + 1, sy + 1, Cred, "N:%d", i);
+            if (colour >= 0) draw_ring(target, sx, sy, 10, colour);
+            draw_number_label(target, "N:", i, sx + 1, sy + 1, Cred);
         }
         for (int k = 0; k < 4; k++) {
             const int to = point.next[k];

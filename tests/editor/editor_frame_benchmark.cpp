@@ -1,6 +1,6 @@
 // The editor's worst frame (all 96 window cells walls, textures alternating
-// so that every cell unpacks its picture) against a bare full-frame clear
-// plus blit of the back buffer, measured in the same run.
+// from cell to cell) against a bare full-frame clear plus blit of the back
+// buffer, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "baseline_benchmark.h"
 #include "headless.h"
 #include "model/text_output.h"
+#include "pictures/picture_cache.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void BM_WorstEditorFrame(benchmark::State& state) {
     BITMAP* screen_stand_in = make_bitmap();
     reset_input(300, 300);
     for (auto _ : state) run_editor_frame(*s, back, screen_stand_in);
+    state.counters["cache_bytes"] = static_cast<double>(picture_cache_bytes(s->pictures));
     destroy_bitmap(back);
     destroy_bitmap(screen_stand_in);
 }

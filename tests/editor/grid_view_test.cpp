@@ -1,5 +1,5 @@
 // The top-down grid view: the window of cells around the view centre, its
-// pictures, labels and clipping, and the one-entry texture cache.
+// pictures, labels and clipping, and the pictures unpacked once per cache.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "model/datafile_items.h"
 #include "model/level.h"
 #include "model/text_output.h"
+#include "pictures/picture_cache.h"
 #include "topview/grid_view.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     void TearDown() override { destroy_bitmap(target); }
     void draw(double vx, double vy) {
         clear_to_color(target, 0);
-        draw_map_2d(target, lvl->grid, vector(vx, vy, 0), 0.0, project_textures());
+        draw_map_2d(target, lvl->grid, vector(vx, vy, 0), 0.0, project_pictures());
     }
     // The picture of texture k stretched to 50 x 50, as the view draws it.
     BITMAP* expected_square(int k) {
@@ -108,17 +109,22 @@ TEST_F(GridViewTest, WindowAndClipping) {
     destroy_bitmap(a);
 }
 
-TEST_F(GridViewTest, ColumnOfOneTextureUnpacksOnce) {
+// However many cells and frames show a picture, its cache unpacks it once.
+TEST_F(GridViewTest, EachPictureIsUnpackedOncePerCache) {
     lvl->grid[25][23] = {260, 10};
-    lvl->grid[25][24] = {260, 10};
-    lvl->grid[25][25] = {260, 10};
-    long before = grid_view_unpacks;
-    draw(25, 25);
-    EXPECT_EQ(grid_view_unpacks - before, 1);
     lvl->grid[25][24] = {261, 10};  // a different texture between them
-    before = grid_view_unpacks;
-    draw(25, 25);
-    EXPECT_EQ(grid_view_unpacks - before, 3);
+    lvl->grid[25][25] = {260, 10};
+    picture_cache pictures(project_textures());
+    for (double vy : {25.0, 24.0, 25.0}) {
+        clear_to_color(target, 0);
+        draw_map_2d(target, lvl->grid, vector(25, vy, 0), 0.0, pictures);
+        EXPECT_EQ(pictures.unpacks, 2) << vy;
+    }
+    BITMAP* cached = make_bitmap();
+    blit(target, cached, 0, 0, 0, 0, 640, 480);
+    draw(25, 25);  // the same frame from the run's long-lived cache
+    EXPECT_TRUE(same_pixels(cached, target));
+    destroy_bitmap(cached);
 }
 
 TEST_F(GridViewTest, TextureWithoutPictureShowsOnlyItsLabel) {

@@ -40,7 +40,7 @@ void BM_TopPicture(benchmark::State& state) {
     start_headless_allegro();
     auto lvl = full_level();
     for (auto _ : state) {
-        BITMAP* b = draw_top_picture(*lvl, project_textures(), static_cast<int>(state.range(0)));
+        BITMAP* b = draw_top_picture(*lvl, project_pictures(), static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(b);
         destroy_bitmap(b);
     }
@@ -52,7 +52,7 @@ void BM_EyePicture(benchmark::State& state) {
     auto lvl = full_level();
     const level_settings st = level_settings::from_globals();
     for (auto _ : state) {
-        BITMAP* b = draw_eye_picture(*lvl, st, project_textures(), vector(25.3, 25.2, 0), 0.5, false, 0);
+        BITMAP* b = draw_eye_picture(*lvl, st, project_pictures(), vector(25.3, 25.2, 0), 0.5, false, 0);
         benchmark::DoNotOptimize(b);
         destroy_bitmap(b);
     }

@@ -119,7 +119,7 @@ TEST_F(ObjectSprites, DrawnStandingOnTheFloorOrAtEyeHeight) {
         objects[0] = c.o;
         BITMAP* target = make_bitmap();
         build_object_sprites(list, objects, vector(10, 10, 0), project_textures());
-        draw_map(target, lvl->grid, vector(10, 10, 0), 0.0, project_textures(), list);
+        draw_map(target, lvl->grid, vector(10, 10, 0), 0.0, project_pictures(), list);
         save_for_review(target, std::string("kzx7view_sprite_") + (c.o.kind == kind_none ? "shot" : "object"));
 
         const int x = 320;  // the centre column of the view

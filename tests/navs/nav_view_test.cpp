@@ -9,7 +9,9 @@
 #include "headless.h"
 #include "model/text_output.h"
 #include "model/world.h"
+#include "topview/line_pixels.h"
 #include "topview/nav_view.h"
+#include "topview/ring_pixels.h"
 
 namespace {
 
@@ -153,3 +155,120 @@ TEST_F(NavView, LinksToFreeOrUncountedEntriesAndFarPointsAreClipped) {
 }
 
 }  // namespace
+
+// A link to a far point has exactly the pixels Allegro's line() draws
+// between the two screen points, not a line cut at the screen's edge first.
+TEST_F(NavView, FarLinksAreAllegrosOwnLines) {
+    const struct {
+        double x, y;  // the far point's cell
+    } cases[] = {{25 + 400, 25 + 123}, {25 - 523, 25 + 77}, {25 + 31, 25 - 611}, {25 - 700, 25 - 700},
+                 {25 + 9000, 25 + 1}, {25 - 3, 25 + 8000}};
+    BITMAP* reference = make_bitmap();
+    for (const auto& c : cases) {
+        clear_navs(block.get(), nav_block_size);
+        put(0, 25.3, 24.6, -1, {1});
+        put(1, c.x, c.y, -1);
+        clear_to_color(target, backdrop);
+        draw(1);
+        // Point 0 (a free entry: no ring) shows its label, then its link.
+        const nav_screen_point a = nav_screen_position(block[0], view), b = nav_screen_position(block[1], view);
+        clear_to_color(reference, backdrop);
+        text_at(reference, "N:0", static_cast<int>(a.x) + 1, static_cast<int>(a.y) + 1, Cred);
+        line(reference, static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
+             Cgreen);
+        EXPECT_TRUE(same_pixels(target, reference)) << c.x << "," << c.y;
+    }
+    destroy_bitmap(reference);
+}
+
+// The line itself, against line() into a second bitmap: every direction,
+// ties between the axes, end points on and off the target, a clipping
+// rectangle smaller than the bitmap.
+TEST(LinePixels, SameAsAllegrosLine) {
+    BITMAP* ours = make_bitmap(200, 150);
+    BITMAP* theirs = make_bitmap(200, 150);
+    const struct {
+        int x1, y1, x2, y2;
+    } table[] = {
+        {10, 10, 190, 60},  {190, 60, 10, 10},    {10, 140, 60, 5},      {60, 5, 10, 140},   {0, 0, 149, 149},
+        {149, 0, 0, 149},   {5, 5, 105, 55},      {105, 55, 5, 5},       {7, 7, 7, 7},       {3, 9, 180, 9},
+        {50, -40, 50, 400}, {-500, 20, 700, 95},  {-99999, -33333, 150, 80}, {100, 70, 86421, -197531},
+        {-250000, 120000, 260000, -110000}, {300, 300, 400, 400},  // wholly outside
+    };
+    auto compare = [&](int x1, int y1, int x2, int y2) {
+        clear_to_color(ours, 0);
+        clear_to_color(theirs, 0);
+        draw_line_pixels(ours, x1, y1, x2, y2, 9);
+        line(theirs, x1, y1, x2, y2, 9);
+        return same_pixels(ours, theirs);
+    };
+    for (bool narrow : {false, true}) {
+        if (narrow) {
+            set_clip_rect(ours, 20, 15, 170, 120);
+            set_clip_rect(theirs, 20, 15, 170, 120);
+        }
+        for (const auto& c : table) EXPECT_TRUE(compare(c.x1, c.y1, c.x2, c.y2)) << c.x1 << "," << c.y1 << " "
+                                                                                  << c.x2 << "," << c.y2;
+        // Pseudo-random end points up to 100 000 pixels away.
+        unsigned seed = 12345;
+        auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<int>((seed >> 8) % (2u * range + 1)) - range + 100;
+        };
+        for (int i = 0; i < 200; i++) {
+            const int range = i % 2 ? 300 : 100000;
+            const int x1 = next(range), y1 = next(range), x2 = next(range), y2 = next(range);
+            EXPECT_TRUE(compare(x1, y1, x2, y2)) << x1 << "," << y1 << " " << x2 << "," << y2;
+        }
+    }
+    destroy_bitmap(ours);
+    destroy_bitmap(theirs);
+}
+
+// End points at the ends of the int range, where line() itself cannot go:
+// the pixels still follow the ideal line, one per column of the major axis.
+TEST(LinePixels, EndPointsAtTheEndsOfTheIntRange) {
+    BITMAP* b = make_bitmap(200, 150);
+    const struct {
+        int x1, y1, x2, y2;
+    } cases[] = {{INT_MIN, 75, INT_MAX, 75}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {100, 70, INT_MAX, INT_MIN},
+                 {INT_MAX, 0, INT_MIN, 149}};
+    for (const auto& c : cases) {
+        clear_to_color(b, 0);
+        draw_line_pixels(b, c.x1, c.y1, c.x2, c.y2, 9);
+        const double slope = (static_cast<double>(c.y2) - c.y1) / (static_cast<double>(c.x2) - c.x1);
+        int drawn = 0;
+        for (int x = 0; x < 200; x++)
+            for (int y = 0; y < 150; y++)
+                if (getpixel(b, x, y) == 9) {
+                    drawn++;
+                    EXPECT_LE(std::fabs(c.y1 + slope * (x - static_cast<double>(c.x1)) - y), 0.5 + 1e-6)
+                        << c.x1 << "," << c.y1 << " at " << x << "," << y;
+                }
+        EXPECT_LE(drawn, 200) << c.x1 << "," << c.y1;
+    }
+    destroy_bitmap(b);
+}
+
+// Rings against circle() into a second bitmap: small and large radii, on the
+// target, cut by its edges and by a clipping rectangle, and far off it.
+TEST(RingPixels, SameAsAllegrosCircle) {
+    BITMAP* ours = make_bitmap(200, 150);
+    BITMAP* theirs = make_bitmap(200, 150);
+    const struct {
+        int x, y;
+    } centres[] = {{100, 75}, {3, 4}, {198, 149}, {-9, 70}, {100, 158}, {30, 22}, {5000, 5000}, {-2000000, 75}};
+    for (bool narrow : {false, true})
+        for (int radius : {0, 1, 2, 10, 20, 64, 65})
+            for (const auto& c : centres) {
+                set_clip_rect(ours, narrow ? 25 : 0, narrow ? 20 : 0, narrow ? 150 : 199, narrow ? 100 : 149);
+                set_clip_rect(theirs, narrow ? 25 : 0, narrow ? 20 : 0, narrow ? 150 : 199, narrow ? 100 : 149);
+                clear_to_color(ours, 0);
+                clear_to_color(theirs, 0);
+                draw_ring(ours, c.x, c.y, radius, Cyellow);
+                circle(theirs, c.x, c.y, radius, Cyellow);
+                EXPECT_TRUE(same_pixels(ours, theirs)) << c.x << "," << c.y << " radius " << radius;
+            }
+    destroy_bitmap(ours);
+    destroy_bitmap(theirs);
+}

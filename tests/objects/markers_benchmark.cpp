@@ -1,5 +1,5 @@
 // The level contents drawn over the grid at their fullest: 100 object markers
-// (one scratch bitmap each, no cache) and 50 navigation points with four
+// (nine pictures, from the editor's cache) and 50 navigation points with four
 // links each, against a bare full-frame clear plus blit measured in the same run.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "baseline_benchmark.h"
 #include "headless.h"
 #include "model/text_output.h"
+#include "pictures/picture_cache.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void BM_HundredObjectMarkers(benchmark::State& state) {
     auto s = full_level();
     BITMAP* back = make_bitmap();
     for (auto _ : state) draw_object_markers(*s, back);
+    state.counters["cache_bytes"] = static_cast<double>(picture_cache_bytes(s->pictures));
     destroy_bitmap(back);
 }
 BENCHMARK(BM_HundredObjectMarkers);

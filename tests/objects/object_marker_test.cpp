@@ -47,7 +47,7 @@ TEST_F(Markers, ObjectPictureFillsItsCellSquareOpaquely) {
         object o;
         o.tex = 17;  // an object picture with colour 0 around it
         o.pos = newvector(c.x, 25, 0);
-        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_textures()));
+        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_pictures()));
         BITMAP* picture = unpacked(17);
         // Halving 100 to 50 takes every second pixel, colour 0 included.
         int mismatches = 0, zeros = 0;
@@ -77,7 +77,7 @@ TEST_F(Markers, ObjectsThatNameNoPictureOrLieFarAwayDrawNothing) {
         object o;
         o.tex = c.tex;
         o.pos = newvector(c.x, c.y, 0);
-        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_textures()));
+        EXPECT_TRUE(o.draw_2d(target, grid, view, 0.0, project_pictures()));
         EXPECT_EQ(changed_outside(0, 0, -1, -1), 0) << c.tex << " at " << c.x << ", " << c.y;
     }
 }
@@ -86,9 +86,44 @@ TEST_F(Markers, ObjectPartlyOffTheTargetIsClipped) {
     object o;
     o.tex = 0;
     o.pos = newvector(18.5, 20, 0);  // left -5, top -10
-    o.draw_2d(target, grid, view, 0.0, project_textures());
+    o.draw_2d(target, grid, view, 0.0, project_pictures());
     EXPECT_EQ(changed_outside(0, 0, 44, 39), 0);
     EXPECT_EQ(count_colour(target, 0, 0, 44, 39, backdrop), 0);
+}
+
+// Whole squares are copied from the cached 50 x 50 picture, squares cut by
+// an edge are stretched from the full one: either way the pixels of a
+// stretch of the unpacked picture, whatever the spritesize.
+TEST_F(Markers, SquaresWholeOrCutShowTheStretchedPicture) {
+    BITMAP* reference = make_bitmap();
+    BITMAP* picture = unpacked(20);
+    const int saved_spritesize = spritesize;
+    const struct {
+        double x, y;
+        bool narrow;  // drawn through a clipping rectangle smaller than the target
+    } cases[] = {{25, 25, false}, {18.2, 20.1, false}, {36.9, 29.4, false}, {30.3, 17.5, false},
+                 {25, 25, true},  {22.1, 23.3, true},  {27.9, 26.7, true}};
+    for (int corner : {100, 60}) {
+        spritesize = corner;
+        for (const auto& c : cases) {
+            const int clip[4] = {c.narrow ? 200 : 0, c.narrow ? 150 : 0, c.narrow ? 450 : 639, c.narrow ? 330 : 479};
+            set_clip_rect(target, clip[0], clip[1], clip[2], clip[3]);
+            set_clip_rect(reference, clip[0], clip[1], clip[2], clip[3]);
+            clear_to_color(target, backdrop);
+            clear_to_color(reference, backdrop);
+            object o;
+            o.tex = 20;
+            o.pos = newvector(c.x, c.y, 0);
+            o.draw_2d(target, grid, view, 0.0, project_pictures());
+            stretch_blit(picture, reference, 0, 0, corner, corner, static_cast<int>((c.x - 25) * 50 + 320),
+                         static_cast<int>((c.y - 25) * 50 + 240), 50, 50);
+            EXPECT_TRUE(same_pixels(target, reference)) << c.x << "," << c.y << " corner " << corner;
+        }
+    }
+    spritesize = saved_spritesize;
+    set_clip_rect(target, 0, 0, 639, 479);
+    destroy_bitmap(picture);
+    destroy_bitmap(reference);
 }
 
 TEST_F(Markers, CombatantRingSitsInTheMiddleOfItsCell) {

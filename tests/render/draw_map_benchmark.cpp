@@ -13,6 +13,7 @@
 #include "baseline_benchmark.h"
 #include "headless.h"
 #include "model/world.h"
+#include "pictures/picture_cache.h"
 #include "render/ray_view.h"
 #include "render/sprite.h"
 #include "render/star_field.h"
@@ -46,12 +47,12 @@ void build_scene() {
 }
 
 // Every column must meet a wall, or the scene is not the worst case.
-bool every_column_hits(DATAFILE* data) {
+bool every_column_hits(picture_cache& pictures) {
     BITMAP* b = make_bitmap();
     const int saved = skyboxtype;
     skyboxtype = 6;
     clear_to_color(b, 7);
-    draw_map(b, grid, eye, view_angle, data, sprites);
+    draw_map(b, grid, eye, view_angle, pictures, sprites);
     skyboxtype = saved;
     bool all = true;
     for (int c = 0; c < 160; c++) all = all && count_colour(b, 4 * c, 0, 4 * c, 479, 7) < 480;
@@ -62,18 +63,19 @@ bool every_column_hits(DATAFILE* data) {
 BENCHMARK(BM_BareClearAndBlit);
 
 void BM_DrawMapWorst(benchmark::State& state) {
-    DATAFILE* data = project_textures();
+    picture_cache& pictures = project_pictures();
     build_scene();
-    if (!every_column_hits(data)) {
+    if (!every_column_hits(pictures)) {
         state.SkipWithError("some column meets no wall");
         return;
     }
     skyboxtype = static_cast<int>(state.range(0));
     BITMAP* target = make_bitmap();
     for (auto _ : state) {
-        draw_map(target, grid, eye, view_angle, data, sprites);
+        draw_map(target, grid, eye, view_angle, pictures, sprites);
         benchmark::ClobberMemory();
     }
+    state.counters["cache_bytes"] = static_cast<double>(picture_cache_bytes(pictures));
     save_for_review(target, "render_benchmark_style" + std::to_string(skyboxtype));
     destroy_bitmap(target);
 }

@@ -9,6 +9,7 @@
 
 #include "headless.h"
 #include "model/helpers.h"
+#include "pictures/picture_cache.h"
 #include "render_fixture.h"
 #include "synthetic_textures.h"
 
@@ -257,20 +258,21 @@ TEST_F(RayView, StarsWithinAnEighthOfATurnEachSide) {
     skyboxtype = 4;
     screen_x = 600;
     BITMAP* wide = make_bitmap(700, 480);
+    picture_cache pictures(textures.get());
     stars_behind(0);
     starz[0] = vector(pi / 4, 100, 0);
-    draw_map(wide, grid, vector(25, 25, 0), 0, textures.get(), sprites);
+    draw_map(wide, grid, vector(25, 25, 0), 0, pictures, sprites);
     EXPECT_EQ(count_colour(wide, 0, 0, 699, 479, Cwhite), 0);
 
     starz[0] = vector(pi / 4 - 1e-9, 100, 0);
-    draw_map(wide, grid, vector(25, 25, 0), 0, textures.get(), sprites);
+    draw_map(wide, grid, vector(25, 25, 0), 0, pictures, sprites);
     EXPECT_EQ(getpixel(wide, 599, 100), Cwhite);
     EXPECT_EQ(count_colour(wide, 0, 0, 699, 479, Cwhite), 5);  // a dot of radius 1: five pixels
 
     // Behind the viewer: never drawn.
     clear_to_color(wide, 0);
     starz[0] = vector(pi, 100, 0);
-    draw_map(wide, grid, vector(25, 25, 0), 0, textures.get(), sprites);
+    draw_map(wide, grid, vector(25, 25, 0), 0, pictures, sprites);
     EXPECT_EQ(count_colour(wide, 0, 0, 699, 479, Cwhite), 0);
     destroy_bitmap(wide);
 }

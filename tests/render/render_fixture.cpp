@@ -1,6 +1,7 @@
 #include "render_fixture.h"
 
 #include "headless.h"
+#include "pictures/picture_cache.h"
 
 void saved_settings::save() {
     screen_x = ::screen_x;
@@ -59,6 +60,7 @@ void RenderTest::TearDown() {
 }
 
 BITMAP* RenderTest::draw(vector eye, double angle, DATAFILE* data) {
-    EXPECT_TRUE(draw_map(target, grid, eye, angle, data, sprites));
+    picture_cache pictures(data);
+    EXPECT_TRUE(draw_map(target, grid, eye, angle, pictures, sprites));
     return target;
 }

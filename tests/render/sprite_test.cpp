@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "headless.h"
-#include "render/texture_cache.h"
+#include "pictures/picture_cache.h"
 #include "render_fixture.h"
 #include "synthetic_textures.h"
 
@@ -167,6 +167,23 @@ TEST_F(SpritePass, HiddenByTheWallOfItsCentreColumn) {
     }
 }
 
+// A wall met on the very first step stands where the eye is: nothing in its
+// column is nearer, however close. From the second step on, a nearer
+// sprite shows.
+TEST_F(SpritePass, NothingShowsBeforeAWallOnTheFirstStep) {
+    for (int y = 0; y < 50; y++) wall(15, y, 200);
+    const struct {
+        double eye_x;
+        bool drawn;
+    } cases[] = {{14.42, true}, {14.47, false}};  // the wall on the second step, on the first
+    for (const auto& c : cases) {
+        one_sprite(vector(0.03, 0, 0), 0.0001);  // 0.03 away, a 53-pixel square
+        clear_to_color(target, 0);
+        draw(vector(c.eye_x, 10.25, 0), 0, textures.get());
+        EXPECT_EQ(sprite_pixels() > 0, c.drawn) << c.eye_x;
+    }
+}
+
 // Columns whose ray met no wall keep depth 100.
 TEST_F(SpritePass, OpenColumnsHaveDepthOneHundred) {
     one_sprite(vector(99.9, 0, 0), 4);
@@ -229,9 +246,9 @@ TEST_F(SpritePass, SkippedRecords) {
     }
 }
 
-// Walls and sprites share one scratch bitmap: a sprite with the last wall
-// texture needs no second unpack.
-TEST_F(SpritePass, SharesTheWallsTextureCache) {
+// Walls and sprites draw from one cache: a sprite with a wall's texture
+// needs no second unpack, and later frames need none at all.
+TEST_F(SpritePass, SharesTheWallsPictures) {
     for (int y = 0; y < 50; y++) wall(40, y, 256 + synthetic::half_clear);
     const struct {
         int tex;
@@ -240,9 +257,11 @@ TEST_F(SpritePass, SharesTheWallsTextureCache) {
     for (const auto& c : cases) {
         one_sprite(vector(3, 0, 0));
         sprites[0].tex = c.tex;
-        const long before = render_unpacks;
-        draw(vector(25, 25, 0), 0, textures.get());
-        EXPECT_EQ(render_unpacks - before, c.unpacks) << c.tex;
+        picture_cache pictures(textures.get());
+        for (int frame = 0; frame < 2; frame++) {
+            draw_map(target, grid, vector(25, 25, 0), 0, pictures, sprites);
+            EXPECT_EQ(pictures.unpacks, c.unpacks) << c.tex << " frame " << frame;
+        }
     }
 }
 

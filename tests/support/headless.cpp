@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/datafile_items.h"
+#include "pictures/picture_cache.h"
 
 void start_headless_allegro() {
     static bool started = false;
@@ -30,6 +31,12 @@ DATAFILE* project_textures() {
         }
     }
     return data;
+}
+
+picture_cache& project_pictures() {
+    // Never destroyed, like the datafile: its bitmaps must not outlive Allegro.
+    static picture_cache* pictures = new picture_cache(project_textures());
+    return *pictures;
 }
 
 BITMAP* make_bitmap(int w, int h) {

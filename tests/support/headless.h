@@ -9,8 +9,12 @@
 // Starts Allegro with SYSTEM_NONE and 8-bit colour, once per process.
 void start_headless_allegro();
 
+struct picture_cache;
+
 // The build's "textures.dat", loaded once and kept for the whole run.
 DATAFILE* project_textures();
+// Its pictures, unpacked once and kept for the whole run like the datafile.
+picture_cache& project_pictures();
 std::string artwork_path(const std::string& name);
 
 // A cleared 8-bit memory bitmap (screen-sized by default); release with destroy_bitmap.

@@ -1,0 +1,23 @@
+#include "topview/cell_picture.h"
+
+#include <allegro.h>
+
+#include <cstring>
+
+#include "pictures/picture_cache.h"
+
+void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
+    constexpr int cell = top_view_cell_side;
+    // Compared in 64 bits: a square far off the target must not wrap round.
+    const long long l = left, t = top;
+    const bool inside = target->clip ? l >= target->cl && t >= target->ct && l + cell <= target->cr && t + cell <= target->cb
+                                     : l >= 0 && t >= 0 && l + cell <= target->w && t + cell <= target->h;
+    if (inside && small && is_memory_bitmap(target) && bitmap_color_depth(target) == 8) {
+        // What blit does between two 8-bit memory bitmaps, row by row.
+        for (int row = 0; row < cell; row++) std::memcpy(target->line[top + row] + left, small->line[row], cell);
+    } else if (inside && small) {
+        blit(small, target, 0, 0, left, top, cell, cell);
+    } else {
+        stretch_blit(square, target, 0, 0, side, side, left, top, cell, cell);
+    }
+}
