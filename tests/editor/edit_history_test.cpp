@@ -267,7 +267,7 @@ TEST_F(History, AThousandOfTheLargestStepsStayWithinTheBudget) {
     std::size_t largest = 0;
     for (int i = 1; i <= 1000; i++) {
         fill_level(*lvl, i % 2);
-        level_settings{i % 2, 0, 16, 2.0 + i % 2, 5.0, 1}.apply_to_globals();
+        level_settings{double(i % 2), 0, 16, 2.0 + i % 2, 5.0, 1}.apply_to_globals();
         history_note_edit(h);
         ASSERT_TRUE(history_record(h, e));
         largest = std::max(largest, step_bytes(h.steps.back()));
