@@ -31,7 +31,7 @@ void fill_level(level& l, int seed) {
     }
     l.nav_count = nav_block_size;
     for (Nav_point& n : l.navs) n.type = seed;
-    level_settings{seed % 256, 0, 16, 2.0 + seed, 5.0, 1}.apply_to_globals();
+    level_settings{double(seed % 256), 0, 16, 2.0 + seed, 5.0, 1}.apply_to_globals();
 }
 
 struct history_bench {
@@ -120,10 +120,3 @@ void BM_UndoOrRedoWholeLevelLoad(benchmark::State& state) {
 BENCHMARK(BM_UndoOrRedoWholeLevelLoad);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    start_headless_allegro();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -14,18 +14,21 @@
 #include "editor/edit_history.h"
 #include "editor_screen.h"
 #include "level_compare.h"
-#include "levelfile/level_file_format.h"
 #include "levelfile/level_writer.h"
 
 namespace {
 
 using cells = std::vector<std::pair<int, int>>;
 
+// This program's own level file: tests of other programs run beside it.
+const char* const history_level = "history-test.map";
+
 // A fresh editor as start-up leaves it, with helpers for real input.
 struct Editor {
     editor_screen ed;
     editor_state& s = *ed.s;
     Editor() {
+        s.level_path = history_level;
         reset_input(600, 460);
         moon_sun = 16;
         start_editing(s);
@@ -76,13 +79,13 @@ void write_other_level() {
     other->navs[0].pos = vector(7, 8, 0);
     other->navs[0].type = 1;
     const level_settings settings{12, 3, 26, 2.5, 4.5, 2};
-    ASSERT_TRUE(save_level_file(level_file_name, *other, settings).ok);
+    ASSERT_TRUE(save_level_file(history_level, *other, settings).ok);
 }
 
 class History : public ::testing::Test {
 protected:
     void SetUp() override {
-        unlink(level_file_name);
+        unlink(history_level);
         kept = level_settings::from_globals();
     }
     void TearDown() override {
@@ -163,7 +166,7 @@ TEST_F(History, EveryActionIsOneStepUndoneAndRedoneExactly) {
         e.redo_with_shift();
         EXPECT_EQ(e.state(), after);
         EXPECT_EQ(e.undos(), steps + 1);
-        unlink(level_file_name);
+        unlink(history_level);
     }
 }
 
@@ -264,7 +267,7 @@ TEST_F(History, AThousandOfTheLargestStepsStayWithinTheBudget) {
     std::size_t largest = 0;
     for (int i = 1; i <= 1000; i++) {
         fill_level(*lvl, i % 2);
-        level_settings{i % 2, 0, 16, 2.0 + i % 2, 5.0, 1}.apply_to_globals();
+        level_settings{double(i % 2), 0, 16, 2.0 + i % 2, 5.0, 1}.apply_to_globals();
         history_note_edit(h);
         ASSERT_TRUE(history_record(h, e));
         largest = std::max(largest, step_bytes(h.steps.back()));

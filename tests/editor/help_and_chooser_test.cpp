@@ -2,7 +2,6 @@
 // while their key is held, what the help says, what each texture number's
 // picture is used for, and choosing a texture with a click.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "editor/texture_use.h"
 #include "editor_fixture.h"
 #include "level_compare.h"
-#include "levelfile/level_file_format.h"
 
 namespace {
 
@@ -78,7 +76,6 @@ std::string help_text(const editor_state& s) {
 }
 
 TEST_F(EditorTest, HelpDescribesTheModeTheSelectionAndTheFile) {
-    unlink(level_file_name);
     s->cur_texture = 23;
     s->cur_height = 20;
     s->sel1 = 3;

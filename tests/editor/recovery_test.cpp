@@ -11,24 +11,25 @@
 #include "editor/recovery.h"
 #include "editor_fixture.h"
 #include "level_compare.h"
-#include "levelfile/level_file_format.h"
 #include "levelfile/level_writer.h"
 
 namespace {
 
-const std::string recover = std::string(level_file_name) + ".recover";
+// This program's own level file: tests of other programs run beside it.
+const char* const level_name = "recovery-test.map";
+const std::string recover = std::string(level_name) + ".recover";
 
 class Recovery : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        unlink(level_file_name);
+        unlink(level_name);
         unlink(recover.c_str());
         kept = level_settings::from_globals();
     }
     void TearDown() override {
         kept.apply_to_globals();
-        unlink(level_file_name);
+        unlink(level_name);
         unlink(recover.c_str());
     }
     void paint(int x, int y) {
@@ -91,23 +92,23 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ed.s = std::make_unique<editor_state>(project_textures());
+        ed.s = std::make_unique<editor_state>(project_textures(), level_name);
         EditorTest::SetUp();
         // One from an earlier session: replaced when needed, with no backup.
         write_file(recover, "an earlier recovery");
         unlink((recover + ".bak1").c_str());
         if (c.file_first)
-            write_file(level_file_name, other_file);
+            write_file(level_name, other_file);
         else
-            unlink(level_file_name);
+            unlink(level_name);
         c.session();
-        const std::string file_before = file_bytes(level_file_name);
+        const std::string file_before = file_bytes(level_name);
         const std::string line = keep_unsaved_changes(*s);
-        EXPECT_EQ(file_bytes(level_file_name), file_before);
+        EXPECT_EQ(file_bytes(level_name), file_before);
         EXPECT_NE(access((recover + ".bak1").c_str(), F_OK), 0);
         if (c.written) {
             EXPECT_EQ(file_bytes(recover), level_text(s->lvl, level_settings::from_globals()));
-            EXPECT_EQ(line, "the unsaved changes are in \"kzx7.map.recover\"; \"kzx7.map\" was not changed");
+            EXPECT_EQ(line, "the unsaved changes are in \"recovery-test.map.recover\"; \"recovery-test.map\" was not changed");
         } else {
             EXPECT_EQ(file_bytes(recover), "an earlier recovery");
             EXPECT_EQ(line, "");
