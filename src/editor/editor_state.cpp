@@ -4,7 +4,7 @@
 #include "model/datafile_items.h"
 
 editor_state::editor_state(DATAFILE* data, const std::string& path)
-    : textures(data), texture_total(texture_count(data)), level_path(path), pictures(data) {
+    : textures(data), texture_total(texture_count(data)), pictures(data), level_path(path) {
     set_preset_cells(lvl);
     start_editing(*this);
 }

@@ -38,10 +38,10 @@ std::size_t bitmap_bytes(const BITMAP* b) {
 }
 
 BITMAP* stretched_to_cell(BITMAP* square, int side) {
-    BITMAP* b = create_bitmap_ex(8, top_view_cell_side, top_view_cell_side);
+    BITMAP* b = create_bitmap_ex(8, top_cell_pixels, top_cell_pixels);
     if (!b) return nullptr;
     clear_to_color(b, 0);
-    stretch_blit(square, b, 0, 0, side, side, 0, 0, top_view_cell_side, top_view_cell_side);
+    stretch_blit(square, b, 0, 0, side, side, 0, 0, top_cell_pixels, top_cell_pixels);
     return b;
 }
 

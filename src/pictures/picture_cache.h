@@ -8,11 +8,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "topview/top_view_scale.h"  // the side of the small copies: one cell of the top view
+
 struct BITMAP;
 struct DATAFILE;
-
-// The side of one cell of the top view, in pixels.
-constexpr int top_view_cell_side = 50;
 
 struct picture_cache {
     // One texture number's bitmaps; nullptr where not made (yet).

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "pictures/picture_cache.h"
+#include "topview/top_view_scale.h"
 
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
-    constexpr int cell = top_view_cell_side;
+    constexpr int cell = top_cell_pixels;
     // Compared in 64 bits: a square far off the target must not wrap round.
     const long long l = left, t = top;
     const bool inside = target->clip ? l >= target->cl && t >= target->ct && l + cell <= target->cr && t + cell <= target->cb
