@@ -31,7 +31,7 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     for (size_t k = 0; k < saved_setting_count; k++) {
         const saved_setting& s = saved_settings[k];
         settings += (k ? ", " : " ") + std::string(s.name) + " ";
-        settings += s.integer ? std::to_string(st.integer[k]) : real_text(st.real[k]);
+        settings += s.whole ? std::to_string(st.integer[k]) : real_text(st.real[k]);
     }
     out += line("%s", settings.c_str());
 

@@ -41,6 +41,7 @@ public:
     int notes_left_out() const { return notes_left_out_; }
 
 private:
+    template <bool roomy>
     bool take_whole(const char*& p, whole_number& number, field_type type, char expected) const;
     template <class Table, class Record, std::size_t... K>
     bool take_plain_line(Record& record, std::index_sequence<K...>);
@@ -113,22 +114,28 @@ inline bool field_cursor::take(std::string_view& text, field_type type, char exp
 // nine digits for an int, seven for a real (their weighing is then their
 // plain value, exactly), ended by the expected separator (a CR before a
 // line feed is taken too) within the reader's limit. False for any other.
+template <bool roomy>
 __attribute__((always_inline)) inline bool field_cursor::take_whole(const char*& p, whole_number& number,
                                                                     field_type type, char expected) const {
+    // Roomy: the text goes on for at least a whole line at its longest, so
+    // no field can run into its end.
+    auto more = [this](const char* at) { return roomy || at != end_; };
     const char* const start = p;
-    number.minus = p != end_ && *p == '-';
+    number.minus = more(p) && *p == '-';
     if (number.minus) p++;
     const char* const digits = p;
     const long most_digits = type == field_type::integer ? 9 : 7;
-    const char* const stop = end_ - p < most_digits ? end_ : p + most_digits;
+    const char* const stop = !roomy && end_ - p < most_digits ? end_ : p + most_digits;
     int v = 0;
     for (; p != stop; p++) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
         if (digit > 9) break;
         v = v * 10 + static_cast<int>(digit);
     }
-    if (p == digits || p == end_) return false;
-    if (expected == '\n' && *p == '\r' && p + 1 != end_ && p[1] == '\n') p++;
+    // Within the limit before a CR is looked at, so that a roomy line's
+    // last field reads no further than the line's longest end.
+    if (p == digits || !more(p) || p - start >= field_limit(type)) return false;
+    if (expected == '\n' && *p == '\r' && more(p + 1) && p[1] == '\n') p++;
     if (*p != expected || p - start >= field_limit(type)) return false;
     number.digits = v;
     p++;
@@ -172,7 +179,11 @@ __attribute__((always_inline)) inline bool field_cursor::take_plain_line(Record&
     } else {
         const char* p = at_;
         whole_number number[count];
-        if (!(take_whole(p, number[K], fields[K].type, K + 1 < count ? ',' : '\n') && ...)) return false;
+        if (static_cast<std::size_t>(end_ - at_) > longest_line(fields)) {
+            if (!(take_whole<true>(p, number[K], fields[K].type, K + 1 < count ? ',' : '\n') && ...)) return false;
+        } else {
+            if (!(take_whole<false>(p, number[K], fields[K].type, K + 1 < count ? ',' : '\n') && ...)) return false;
+        }
         if (!(within_range<Table, K>(number[K]) && ...)) return false;
         (store_whole<Table, K>(record, number[K]), ...);
         at_ = p;

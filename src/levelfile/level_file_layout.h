@@ -90,7 +90,7 @@ inline constexpr record_field<level> name_line_fields[] = {
 // Line 2: the saved world settings, in the order of their table.
 template <std::size_t K>
 constexpr record_field<level_settings> setting_field() {
-    if constexpr (saved_settings[K].integer != nullptr)
+    if constexpr (saved_settings[K].whole)
         return field<level_settings>(saved_settings[K].name, field_type::integer,
                                      [](auto& s) { return &s.integer[K]; });
     else

@@ -18,7 +18,7 @@ level_settings::level_settings(std::initializer_list<double> values) {
     std::size_t k = 0;
     for (double v : values) {
         if (k == saved_setting_count) break;
-        if (saved_settings[k].integer)
+        if (saved_settings[k].whole)
             integer[k] = static_cast<int>(v);
         else
             real[k] = v;
@@ -34,15 +34,19 @@ double level_settings::of(const double& global) const { return real[setting_plac
 level_settings level_settings::from_globals() {
     level_settings s;
     for (std::size_t k = 0; k < saved_setting_count; k++) {
-        if (saved_settings[k].integer) s.integer[k] = *saved_settings[k].integer;
-        if (saved_settings[k].real) s.real[k] = *saved_settings[k].real;
+        if (saved_settings[k].whole)
+            s.integer[k] = *saved_settings[k].integer;
+        else
+            s.real[k] = *saved_settings[k].real;
     }
     return s;
 }
 
 void level_settings::apply_to_globals() const {
     for (std::size_t k = 0; k < saved_setting_count; k++) {
-        if (saved_settings[k].integer) *saved_settings[k].integer = integer[k];
-        if (saved_settings[k].real) *saved_settings[k].real = real[k];
+        if (saved_settings[k].whole)
+            *saved_settings[k].integer = integer[k];
+        else
+            *saved_settings[k].real = real[k];
     }
 }

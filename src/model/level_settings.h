@@ -12,12 +12,13 @@
 
 struct saved_setting {
     const char* name;  // as the file format and messages call it
+    bool whole;        // an int, else a double
     int* integer;      // the global, when it is an int
     double* real;      // the global, when it is a double
 };
 
-constexpr saved_setting setting(const char* name, int& global) { return {name, &global, nullptr}; }
-constexpr saved_setting setting(const char* name, double& global) { return {name, nullptr, &global}; }
+constexpr saved_setting setting(const char* name, int& global) { return {name, true, &global, nullptr}; }
+constexpr saved_setting setting(const char* name, double& global) { return {name, false, nullptr, &global}; }
 
 inline constexpr saved_setting saved_settings[] = {
     setting("topcolor", topcolor),

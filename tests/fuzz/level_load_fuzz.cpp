@@ -1,8 +1,8 @@
 // libFuzzer target over the whole level loader: any bytes as "kzx7.map".
 // A failed load must leave the level exactly as it was; a successful one
 // must leave it within its limits and writable again. Asked to keep every
-// field, the loader takes each line the long way; it must come to the same
-// level, report and notes. The converters also get the raw bytes as one
+// field, the loader takes each line the long way, and from a stream it reads
+// a copy; both must come to the same level, report and notes. The converters also get the raw bytes as one
 // text of any length.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "levelfile/field_reader.h"
 #include "levelfile/level_file_format.h"
@@ -63,22 +64,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     str_to_int(bytes.c_str());
     str_to_float(bytes.c_str());
 
+    // The loader reads the fuzzer's own bytes, so that a read past them is caught.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     static level l;
     l = base_level();
     level_settings st{1, 2, 3, 4.5, 6.5, 7};
-    std::istringstream in(bytes);
-    const load_report r = load_level(in, l, st);
+    const load_report r = load_level_text(text, l, st);
 
+    // Field by field, and through a stream: the same level, report and notes.
     static level k;
-    k = base_level();
-    level_settings kst{1, 2, 3, 4.5, 6.5, 7};
-    const load_report rk = load_level_text(bytes, k, kst, true);
-    if (rk.ok != r.ok || !same_level(k, l) || std::memcmp(&kst, &st, sizeof st) != 0 ||
-        rk.problem.line != r.problem.line || rk.problem.message != r.problem.message ||
-        rk.notes.size() != r.notes.size() || rk.notes_left_out != r.notes_left_out)
-        std::abort();
-    for (size_t i = 0; i < r.notes.size(); i++)
-        if (rk.notes[i].line != r.notes[i].line || rk.notes[i].message != r.notes[i].message) std::abort();
+    for (int way = 0; way < 2; way++) {
+        k = base_level();
+        level_settings kst{1, 2, 3, 4.5, 6.5, 7};
+        std::istringstream in(bytes);
+        const load_report rk = way == 0 ? load_level_text(text, k, kst, true) : load_level(in, k, kst);
+        if (rk.ok != r.ok || !same_level(k, l) || std::memcmp(&kst, &st, sizeof st) != 0 ||
+            rk.problem.line != r.problem.line || rk.problem.message != r.problem.message ||
+            rk.notes.size() != r.notes.size() || rk.notes_left_out != r.notes_left_out)
+            std::abort();
+        for (size_t i = 0; i < r.notes.size(); i++)
+            if (rk.notes[i].line != r.notes[i].line || rk.notes[i].message != r.notes[i].message) std::abort();
+    }
 
     if (!r.ok) {
         if (!same_level(l, base_level()) || st.of(moon_sun) != 3 || st.of(ceiling_height) != 4.5) std::abort();
@@ -92,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (i < l.object_count && !same_vector(l.objects[i].home, l.objects[i].pos)) std::abort();
         if (i >= l.object_count && l.objects[i].tex != -1) std::abort();
     }
-    const std::string text = level_text(l, st);
+    const std::string written = level_text(l, st);
     long line_feeds = 0;
-    for (char c : text) line_feeds += c == '\n';
+    for (char c : written) line_feeds += c == '\n';
     if (line_feeds < level_file_fixed_lines + l.object_count + l.nav_count) std::abort();
     return 0;
 }

@@ -3,9 +3,13 @@
 // its field-by-field way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "level_compare.h"
+#include "levelfile/level_file_format.h"
 #include "levelfile/level_file_layout.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
@@ -140,12 +144,38 @@ TEST(LevelFileLayout, QuickAndFieldByFieldReadingAgree) {
         }
 }
 
+// A file cut anywhere fails the same way both ways and is never read past
+// its end: the text lies in a buffer of its exact size, so that the
+// sanitizer build catches any read beyond it.
+TEST(LevelFileLayout, CutFilesAreNotReadPastTheirEnd) {
+    auto full = small_level();
+    for (int x = 0; x < grid_size; x++)
+        for (int y = 0; y < grid_size; y++) full->grid[x][y] = {-12345678, 123456789};
+    const std::string text = level_text(*full, some_settings);
+    std::vector<size_t> cuts;
+    for (size_t n = 0; n < 200; n++) cuts.push_back(n);
+    for (size_t n = text.size() - 400; n < text.size(); n++) cuts.push_back(n);
+    for (size_t n : cuts) {
+        SCOPED_TRACE(n);
+        std::unique_ptr<char[]> exact(new char[n]);
+        std::copy(text.begin(), text.begin() + n, exact.get());
+        const std::string_view cut(exact.get(), n);
+        auto quick = small_level(), slow = small_level();
+        level_settings quick_st = some_settings, slow_st = some_settings;
+        const load_report q = load_level_text(cut, *quick, quick_st);
+        const load_report s = load_level_text(cut, *slow, slow_st, true);
+        EXPECT_EQ(q.ok, s.ok);
+        EXPECT_EQ(q.describe("f"), s.describe("f"));
+        EXPECT_FALSE(q.ok && n < text.size() - std::string(level_file_notice).size());
+    }
+}
+
 TEST(LevelSettings, EachTableEntryTravelsBetweenTheGlobalsAndALevel) {
     const level_settings saved = level_settings::from_globals();
     for (size_t k = 0; k < saved_setting_count; k++) {
         SCOPED_TRACE(saved_settings[k].name);
         level_settings st = saved;
-        if (saved_settings[k].integer) {
+        if (saved_settings[k].whole) {
             st.integer[k] = 123;
             st.apply_to_globals();
             EXPECT_EQ(*saved_settings[k].integer, 123);
@@ -161,7 +191,7 @@ TEST(LevelSettings, EachTableEntryTravelsBetweenTheGlobalsAndALevel) {
         const std::vector<field_seen> fields = fields_of(text);
         EXPECT_EQ(fields[2 + k].line, 2);
         EXPECT_STREQ(fields[2 + k].name, saved_settings[k].name);
-        EXPECT_EQ(fields[2 + k].text, saved_settings[k].integer ? "123" : "0.25");
+        EXPECT_EQ(fields[2 + k].text, saved_settings[k].whole ? "123" : "0.25");
         saved.apply_to_globals();
     }
 }

@@ -36,7 +36,7 @@ inline std::string every_setting(const level_settings& s) {
     std::ostringstream o;
     o.precision(17);
     for (size_t k = 0; k < saved_setting_count; k++) {
-        if (saved_settings[k].integer)
+        if (saved_settings[k].whole)
             o << s.integer[k] << ' ';
         else
             o << s.real[k] << ' ';
