@@ -6,8 +6,8 @@
 
 #include "editor/editor_frame.h"
 #include "editor/texture_use.h"
-#include "model/datafile_items.h"
 #include "model/text_output.h"
+#include "pictures/picture_cache.h"
 
 namespace {
 
@@ -15,17 +15,6 @@ constexpr int line_height = 12;  // the naming line at the bottom
 constexpr int largest_cell = 100;
 
 int grid_height() { return screen_y - line_height; }
-
-// The picture scaled into the cell, 1 pixel inside it, on black (the
-// see-through parts of object pictures stay black).
-void draw_cell_picture(BITMAP* target, RLE_SPRITE* picture, int x, int y, int size) {
-    BITMAP* full = create_bitmap_ex(8, picture->w, picture->h);
-    if (!full) return;
-    clear_to_color(full, 0);
-    draw_rle_sprite(full, picture, 0, 0);
-    stretch_blit(full, target, 0, 0, picture->w, picture->h, x, y, size, size);
-    destroy_bitmap(full);
-}
 
 }  // namespace
 
@@ -44,14 +33,16 @@ int chooser_texture_at(const chooser_grid& g, int x, int y) {
     return k < g.count ? k : -1;
 }
 
-void draw_texture_chooser(const editor_state& s, BITMAP* target) {
+void draw_texture_chooser(editor_state& s, BITMAP* target) {
     const chooser_grid g = chooser_layout(s.texture_total);
     clear_to_color(target, Cblack);
     const int hovered = chooser_texture_at(g, mouse_x, mouse_y);
     for (int k = 0; k < g.count; k++) {
         const int x = g.left + (k % g.columns) * g.cell, y = (k / g.columns) * g.cell;
-        if (RLE_SPRITE* picture = texture_picture(s.textures, k))
-            draw_cell_picture(target, picture, x + 1, y + 1, g.cell - 2);
+        // The picture scaled into the cell, 1 pixel inside it; its
+        // see-through parts stay black.
+        if (BITMAP* picture = full_picture(s.pictures, k))
+            stretch_blit(picture, target, 0, 0, picture->w, picture->h, x + 1, y + 1, g.cell - 2, g.cell - 2);
         const std::string label = std::to_string(k);
         const int w = text_length(font, label.c_str());
         if (w <= g.cell - 2) {

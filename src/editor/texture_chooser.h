@@ -21,6 +21,7 @@ chooser_grid chooser_layout(int count);
 // The texture number whose cell holds screen point (x, y), or -1.
 int chooser_texture_at(const chooser_grid& g, int x, int y);
 
-void draw_texture_chooser(const editor_state& s, BITMAP* target);
+// The pictures come from the editor's picture cache, unpacked once.
+void draw_texture_chooser(editor_state& s, BITMAP* target);
 // A left click at (x, y): the texture there, if any, becomes the selection.
 void choose_texture_at(editor_state& s, int x, int y);
