@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "artwork/artwork_loading.h"
@@ -34,6 +35,7 @@ void draw_items(const DATAFILE* d) {
 }
 
 child_outcome in_child(const std::function<int()>& work) {
+    std::fflush(nullptr);  // or the child's copy of unwritten output may appear twice
     const pid_t pid = fork();
     if (pid == 0) _exit(work());
     int status = 0;
