@@ -24,11 +24,12 @@
 #include <memory>
 #include <string>
 
+#include "levelfile/level_file_format.h"
 #include "levelfile/level_loader.h"
 #include "match/fps_counter.h"
 #include "model/datafile_items.h"
 #include "model/helpers.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 #include "pictures/picture_cache.h"
 #include "render/star_field.h"
@@ -40,10 +41,10 @@ constexpr int frames_per_second = 60;
 constexpr int round_frames = 240;
 
 std::string textures_path() {
-    if (exists("textures.dat")) return "textures.dat";
+    if (exists(texture_file_name)) return texture_file_name;
     std::error_code failed;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? "textures.dat" : (program.parent_path() / "textures.dat").string();
+    return failed ? texture_file_name : (program.parent_path() / texture_file_name).string();
 }
 
 int fail(const std::string& message) {
@@ -98,7 +99,7 @@ int walk_round(walk_state& w, BITMAP* back, picture_cache& pictures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string level_path = "kzx7.map";
+    std::string level_path = level_file_name;
     const char* shot = nullptr;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

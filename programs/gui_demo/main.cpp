@@ -11,8 +11,8 @@
 #include "artwork/artwork_loading.h"
 #include "demo_windows.h"
 #include "model/datafile_items.h"
-#include "model/no_display.h"
-#include "model/text_output.h"
+#include "screen/no_display.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {
@@ -63,7 +63,7 @@ int main() {
     if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
     // The game's palette from the textures when they are there (a damaged
     // datafile is refused, not skipped); the skin's otherwise.
-    const std::string textures_path = find_file("textures.dat");
+    const std::string textures_path = find_file(texture_file_name);
     DATAFILE* textures = nullptr;
     if (something_at(textures_path)) {
         textures = load_checked_datafile(textures_path, problem);

@@ -101,7 +101,7 @@ void check_objects(problem_list& out, const level& lvl, const record_lines& line
         int cx = -1, cy = -1;
         const bool on_the_grid = cell_of_point(o.pos.x, o.pos.y, cx, cy);
         out.about_object(i, cx, cy);
-        if (!kind_name(o.kind))
+        if (!object_kind_name(o.kind))
             out.warning(line, "object-unknown-kind",
                         title + " has kind " + std::to_string(o.kind) + ", which no rule knows");
         if (o.tex < 0)

@@ -55,7 +55,7 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     for (int i = 0; i < lvl.object_count; i++) by_kind[lvl.objects[i].kind]++;
     out += line("Objects: %d", lvl.object_count);
     for (const auto& [k, n] : by_kind) {
-        const char* name = kind_name(k);
+        const char* name = object_kind_name(k);
         if (name)
             out += line("  %s: %d", name, n);
         else

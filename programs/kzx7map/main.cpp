@@ -73,12 +73,12 @@ bool something_at(const std::string& path) {
 DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
     path = o.textures_path;
     if (path.empty()) {
-        if (something_at("textures.dat"))
-            path = "textures.dat";
-        else if (something_at(beside_program("textures.dat")))
-            path = beside_program("textures.dat");
+        if (something_at(texture_file_name))
+            path = texture_file_name;
+        else if (something_at(beside_program(texture_file_name)))
+            path = beside_program(texture_file_name);
         else {
-            why = "no textures.dat in the working folder or beside kzx7map (give one with --textures)";
+            why = std::string("no ") + texture_file_name + " in the working folder or beside kzx7map (give one with --textures)";
             return nullptr;
         }
     }

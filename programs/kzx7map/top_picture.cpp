@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "model/swarden.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "topview/grid_view.h"
 #include "topview/nav_view.h"
 #include "topview/top_view_scale.h"

@@ -20,8 +20,8 @@
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/datafile_items.h"
-#include "model/game_screen.h"
-#include "model/text_output.h"
+#include "screen/game_screen.h"
+#include "screen/text_output.h"
 #include "render/star_field.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "kzx7view/viewer_objects.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "render/ray_view.h"
 
 const char* const walking_help = "Arrows: walk and turn  S: settings  R: reload  Esc: leave";

@@ -10,6 +10,7 @@
 #include "gui/rere.h"
 #include "kzx7view/file_watch.h"
 #include "kzx7view/viewer_eye.h"
+#include "levelfile/level_file_format.h"
 #include "levelfile/load_report.h"
 #include "model/level.h"
 #include "model/object.h"
@@ -17,8 +18,6 @@
 #include "render/sprite.h"
 
 struct DATAFILE;
-
-constexpr const char* viewer_level_file = "kzx7.map";
 
 struct viewer_state {
     DATAFILE* textures;        // owned by the caller
@@ -36,7 +35,7 @@ struct viewer_state {
     int drag_mouse_x = 0;      // where the title bar was held last frame
     int drag_mouse_y = 0;
 
-    viewer_state(DATAFILE* textures, BITMAP* skin, const std::string& level_path = viewer_level_file);
+    viewer_state(DATAFILE* textures, BITMAP* skin, const std::string& level_path = level_file_name);
 };
 
 // Both reads note the file's state first (mark_file_read), so that a save

@@ -11,7 +11,7 @@
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
 #include "editor/texture_chooser.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "topview/grid_view.h"
 
 void draw_common_overlay(BITMAP* target) {

@@ -6,7 +6,7 @@
 #include "editor/object_mode.h"
 #include "editor/texture_use.h"
 #include "editor/unsaved_changes.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 namespace {
 

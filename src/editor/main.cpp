@@ -14,8 +14,8 @@
 #include "editor/editor_state.h"
 #include "editor/recovery.h"
 #include "levelfile/level_file_argument.h"
-#include "model/game_screen.h"
-#include "model/text_output.h"
+#include "screen/game_screen.h"
+#include "screen/text_output.h"
 
 namespace {
 

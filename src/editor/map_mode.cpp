@@ -4,7 +4,7 @@
 
 #include "editor/key_latch.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 void handle_select_keys(editor_state& s) {
     if (s.select_latch) {

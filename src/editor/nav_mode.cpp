@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "editor/key_latch.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "topview/nav_view.h"
 
 const char* nav_type_label(int type) {

@@ -2,16 +2,16 @@
 
 #include <allegro.h>
 
+#include <string>
+#include <vector>
+
 #include "editor/key_latch.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 namespace {
 
-const char* const kind_labels[] = {
-    "S:None",     "S:Warp In", "S:Shooter",  "S:Checkpoint", "S:Finishline",
-    "S:Hillspot", "S:Ball",    "S:Red Flag", "S:Blue Flag",  "S:Warp Point",
-};
-constexpr int labelled_kinds = sizeof kind_labels / sizeof kind_labels[0];
+// The status shows a kind as its name after this prefix.
+constexpr const char* kind_label_prefix = "S:";
 
 void place_object(editor_state& s, grid_cell c) {
     object& o = s.lvl.objects[s.lvl.object_count];
@@ -31,12 +31,13 @@ void place_object(editor_state& s, grid_cell c) {
 }  // namespace
 
 const char* object_kind_label(int kind) {
-    return kind >= 0 && kind < labelled_kinds ? kind_labels[kind] : nullptr;
-}
-
-const char* object_kind_name(int kind) {
-    const char* label = object_kind_label(kind);
-    return label ? label + 2 : nullptr;  // past the "S:"
+    // Made once from the model's names; a label lives as long as the program.
+    static const std::vector<std::string> labels = [] {
+        std::vector<std::string> made;
+        for (int k = 0; const char* name = object_kind_name(k); k++) made.push_back(kind_label_prefix + std::string(name));
+        return made;
+    }();
+    return kind >= 0 && kind < static_cast<int>(labels.size()) ? labels[kind].c_str() : nullptr;
 }
 
 void handle_sel12_keys(editor_state& s) {

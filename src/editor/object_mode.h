@@ -23,7 +23,6 @@ void draw_object_markers(editor_state& s, BITMAP* target);
 // "i:%d", "Number:%d", "Amnt:%d" and the kind label or "Place Warp End".
 void draw_object_status(const editor_state& s, BITMAP* target);
 
-// The label shown for a kind, or nullptr for a kind that has none.
+// The label shown for a kind ("S:" and its name), or nullptr for a kind
+// that has none.
 const char* object_kind_label(int kind);
-// The kind's name, its label without the "S:" ("Warp In"), or nullptr.
-const char* object_kind_name(int kind);

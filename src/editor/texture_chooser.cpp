@@ -6,7 +6,7 @@
 
 #include "editor/editor_frame.h"
 #include "editor/texture_use.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 
 namespace {

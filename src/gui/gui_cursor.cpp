@@ -1,6 +1,6 @@
 #include "gui/gui_cursor.h"
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 std::atomic<int> cursorang{0};

@@ -7,7 +7,7 @@
 #include "gui/gui_object.h"
 #include "gui/gui_scaling.h"
 #include "gui/gui_skin_cells.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

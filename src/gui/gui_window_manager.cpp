@@ -4,7 +4,7 @@
 #include "gui/gui_keys.h"
 #include "gui/gui_skin_cells.h"
 #include "gui/gui_window.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

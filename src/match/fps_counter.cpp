@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 std::atomic<int> FPS_tick{0};
 std::atomic<int> gameFPS{0};

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 char messchar[message_length + 1] = "";

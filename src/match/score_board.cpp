@@ -4,7 +4,7 @@
 
 #include "match/game_tables.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

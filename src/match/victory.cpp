@@ -5,7 +5,7 @@
 #include "match/game_tables.h"
 #include "match/match_io.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

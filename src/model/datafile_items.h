@@ -8,6 +8,9 @@ struct RLE_SPRITE;
 struct SAMPLE;
 struct RGB;
 
+// The game's texture datafile, looked for in the working folder.
+constexpr const char* texture_file_name = "textures.dat";
+
 constexpr int palette_item = 11;
 constexpr int first_texture_item = 13;
 constexpr int blue_team_victory_item = 85;

@@ -23,6 +23,10 @@ enum object_kind {
     kind_warp_point = 9,
 };
 
+// The kind's name as the editor and the reports show it ("Warp In"), or
+// nullptr for a number that names no kind.
+const char* object_kind_name(int kind);
+
 class object {
 public:
     vector pos;

@@ -3,7 +3,7 @@
 #include <allegro.h>
 
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 #include "topview/cell_picture.h"
 #include "topview/label_text.h"

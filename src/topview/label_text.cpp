@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 namespace {
 

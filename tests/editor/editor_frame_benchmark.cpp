@@ -8,7 +8,7 @@
 #include "editor/editor_frame.h"
 #include "baseline_benchmark.h"
 #include "headless.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "headless.h"
 #include "model/datafile_items.h"
 #include "model/level.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 #include "topview/grid_view.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "headless.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "topview/label_text.h"
 
 namespace {

@@ -20,7 +20,7 @@ objects="$build/whole_check_objects"
 mkdir -p "$build/whole_check_corpus" "$objects"
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -I"$src/src" -I"$src/programs/kzx7map")
-sources=("$src"/src/{fileio,artwork,model,levelfile,pictures,topview,render,gui,match}/*.cpp "$src"/programs/kzx7map/*.cpp
+sources=("$src"/src/{fileio,artwork,model,screen,levelfile,pictures,topview,render,gui,match}/*.cpp "$src"/programs/kzx7map/*.cpp
          "$src"/programs/kzx7map/play/*.cpp
          "$src/tests/fuzz/whole_check_fuzz.cpp")
 binary="$build/whole_check_fuzz"

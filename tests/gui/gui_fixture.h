@@ -9,7 +9,7 @@
 
 #include "gui/rere.h"
 #include "headless.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 // The flat colour of the probe skin's cell whose top-left is (sx, sy): 1..65.

@@ -24,7 +24,7 @@
 #include "levelfile/level_writer.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 namespace {
 

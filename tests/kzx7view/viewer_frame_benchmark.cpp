@@ -10,7 +10,7 @@
 #include "headless.h"
 #include "kzx7view/viewer_frame.h"
 #include "kzx7view/viewer_objects.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "match/score_board.h"
 #include "match/victory.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 int main() {

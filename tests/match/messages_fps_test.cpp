@@ -8,7 +8,7 @@
 #include "headless.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 TEST(Messages, DrawnWhileTheTimeLasts) {

@@ -8,7 +8,7 @@
 #include "headless.h"
 #include "match/messages.h"
 #include "match/score_board.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

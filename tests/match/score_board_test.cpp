@@ -6,7 +6,7 @@
 #include "headless.h"
 #include "match/score_board.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "match/match_io.h"
 #include "match/victory.h"
 #include "model/datafile_items.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 #include "scripted_keys.h"
 

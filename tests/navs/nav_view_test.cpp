@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "headless.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 #include "topview/line_pixels.h"
 #include "topview/nav_view.h"

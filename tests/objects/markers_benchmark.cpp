@@ -9,7 +9,7 @@
 #include "editor/object_mode.h"
 #include "baseline_benchmark.h"
 #include "headless.h"
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 
 namespace {

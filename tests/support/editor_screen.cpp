@@ -1,6 +1,6 @@
 #include "editor_screen.h"
 
-#include "model/text_output.h"
+#include "screen/text_output.h"
 #include "model/world.h"
 
 editor_screen::editor_screen() {

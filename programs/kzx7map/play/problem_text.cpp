@@ -2,18 +2,8 @@
 
 #include "levelfile/real_text.h"
 
-namespace {
-
-const char* const kind_names[] = {"None",     "Warp In", "Shooter",  "Checkpoint", "Finishline",
-                                  "Hillspot", "Ball",    "Red Flag", "Blue Flag",  "Warp Point"};
-constexpr int known_kinds = sizeof kind_names / sizeof kind_names[0];
-
-}  // namespace
-
-const char* kind_name(int kind) { return kind >= 0 && kind < known_kinds ? kind_names[kind] : nullptr; }
-
 std::string object_title(const level& lvl, int i) {
-    const char* kind = kind_name(lvl.objects[i].kind);
+    const char* kind = object_kind_name(lvl.objects[i].kind);
     return "object " + std::to_string(i) + (kind ? std::string(" (") + kind + ")" : std::string());
 }
 

@@ -6,8 +6,6 @@
 
 #include "model/level.h"
 
-// The name of an object kind ("Shooter"), or nullptr for a kind no rule knows.
-const char* kind_name(int kind);
 // "object 3 (Shooter)"; "object 3" for a kind no rule knows.
 std::string object_title(const level& lvl, int i);
 // A real as written in messages (%g of the C locale, "12.5", in every locale).

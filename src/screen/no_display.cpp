@@ -1,4 +1,4 @@
-#include "model/no_display.h"
+#include "screen/no_display.h"
 
 std::string no_display_problem(const char* display) {
     const std::string way_out = ", or use ./run-editor in the source folder (it starts a virtual display)";

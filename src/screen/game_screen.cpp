@@ -1,4 +1,4 @@
-#include "model/game_screen.h"
+#include "screen/game_screen.h"
 
 #include <allegro.h>
 
@@ -8,7 +8,7 @@
 
 #include "artwork/artwork_loading.h"
 #include "model/datafile_items.h"
-#include "model/no_display.h"
+#include "screen/no_display.h"
 #include "model/world.h"
 
 int fail_game_screen(const char* program, const char* message) {
@@ -18,7 +18,7 @@ int fail_game_screen(const char* program, const char* message) {
 }
 
 bool open_game_screen(const char* program, game_screen& out) {
-    const char* const texture_file = "textures.dat";
+    const char* const texture_file = texture_file_name;
     if (allegro_init() != 0) {
         // On Linux that means no X display could be opened.
         std::fprintf(stderr, "%s: %s\n", program, no_display_problem(std::getenv("DISPLAY")).c_str());
