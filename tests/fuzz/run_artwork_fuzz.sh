@@ -11,23 +11,15 @@ build=$(mkdir -p "$2" && cd "$2" && pwd)
 seconds=$3
 shift 3
 
-cxx=$(command -v clang++ || command -v clang++-14 || true)
-if [ -z "$cxx" ]; then
-    echo "clang++ not found: fuzz run skipped"
-    exit 77
-fi
+source "$(dirname "$0")/fuzz_compiler.sh"
 mkdir -p "$build/artwork_corpus"
 sources=("$src"/src/artwork/*.cpp "$src"/src/fileio/*.cpp)
 binary="$build/artwork_check_fuzz"
-newest=$(ls -t "${sources[@]}" "$src"/src/artwork/*.h "$src/tests/fuzz/artwork_check_fuzz.cpp" | head -1)
-if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
+if fuzz_stale "$binary" "${sources[@]}" "$src"/src/artwork/*.h "$src/tests/fuzz/artwork_check_fuzz.cpp"; then
     # shellcheck disable=SC2046
-    if ! "$cxx" -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    "$fuzz_cxx" "${fuzz_flags[@]}" -fsanitize=fuzzer,$fuzz_sanitizers \
         -I"$src/src" "$src/tests/fuzz/artwork_check_fuzz.cpp" "${sources[@]}" \
-        $(pkg-config --cflags --libs allegro) -o "$binary.new"; then
-        echo "clang++ could not build the fuzzer: fuzz run skipped"
-        exit 77
-    fi
+        $(pkg-config --cflags --libs allegro) -o "$binary.new" || fuzz_cannot_build
     mv "$binary.new" "$binary"
 fi
 cd "$build"

@@ -13,11 +13,7 @@ build=$2
 seconds=$3
 shift 3
 
-cxx=$(command -v clang++ || command -v clang++-14 || true)
-if [ -z "$cxx" ]; then
-    echo "clang++ not found: fuzz run skipped"
-    exit 77
-fi
+source "$(dirname "$0")/fuzz_compiler.sh"
 target=${FUZZ_TARGET:-level_load_fuzz}
 corpus=corpus
 sources=("$src"/src/levelfile/*.cpp "$src"/src/fileio/*.cpp "$src"/src/model/level.cpp "$src"/src/model/level_settings.cpp
@@ -34,13 +30,9 @@ if [ "$target" = map_check_fuzz ]; then
 fi
 mkdir -p "$build/$corpus"
 binary="$build/$target"
-newest=$(ls -t "${sources[@]}" "$src"/src/levelfile/*.h "$src"/src/model/*.h "$src/tests/fuzz/$target.cpp" | head -1 || true)
-if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
-    if ! "$cxx" -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        "$src/tests/fuzz/$target.cpp" "${sources[@]}" "${flags[@]}" -o "$binary.new"; then
-        echo "clang++ could not build the fuzzer: fuzz run skipped"
-        exit 77
-    fi
+if fuzz_stale "$binary" "${sources[@]}" "$src"/src/levelfile/*.h "$src"/src/model/*.h "$src/tests/fuzz/$target.cpp"; then
+    "$fuzz_cxx" "${fuzz_flags[@]}" -fsanitize=fuzzer,$fuzz_sanitizers \
+        "$src/tests/fuzz/$target.cpp" "${sources[@]}" "${flags[@]}" -o "$binary.new" || fuzz_cannot_build
     mv "$binary.new" "$binary"
 fi
 cd "$build"

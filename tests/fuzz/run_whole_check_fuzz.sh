@@ -11,32 +11,25 @@ build=$2
 seconds=$3
 shift 3
 
-cxx=$(command -v clang++ || command -v clang++-14 || true)
-if [ -z "$cxx" ]; then
-    echo "clang++ not found: fuzz run skipped"
-    exit 77
-fi
+source "$(dirname "$0")/fuzz_compiler.sh"
 objects="$build/whole_check_objects"
 mkdir -p "$build/whole_check_corpus" "$objects"
-flags=(-std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-       -I"$src/src" -I"$src/programs/kzx7map")
+flags=("${fuzz_flags[@]}" -fsanitize=fuzzer-no-link,$fuzz_sanitizers -I"$src/src" -I"$src/programs/kzx7map")
 sources=("$src"/src/{fileio,artwork,model,screen,levelfile,pictures,topview,render,gui,match}/*.cpp "$src"/programs/kzx7map/*.cpp
          "$src"/programs/kzx7map/play/*.cpp
          "$src/tests/fuzz/whole_check_fuzz.cpp")
 binary="$build/whole_check_fuzz"
-newest=$(ls -t "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h "$src"/programs/kzx7map/play/*.h | head -1 || true)
-if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
+if fuzz_stale "$binary" "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h "$src"/programs/kzx7map/play/*.h; then
     # One object per source, two at a time; kzx7map's main becomes a
     # function the target calls.
     rm -f "$objects"/*.o
     if ! printf '%s\n' "${sources[@]}" | xargs -P 2 -I{} bash -c '
             f={}; name=$(echo "$f" | tr / _)
             extra=(); [ "$(basename "$f")" = main.cpp ] && extra=(-Dmain=kzx7map_main)
-            exec "$0" "${@}" "${extra[@]}" -c "$f" -o "'"$objects"'/$name.o"' "$cxx" "${flags[@]}"; then
-        echo "clang++ could not build the fuzzer: fuzz run skipped"
-        exit 77
+            exec "$0" "${@}" "${extra[@]}" -c "$f" -o "'"$objects"'/$name.o"' "$fuzz_cxx" "${flags[@]}"; then
+        fuzz_cannot_build
     fi
-    "$cxx" -fsanitize=fuzzer,address,undefined "$objects"/*.o $(pkg-config --libs allegro loadpng) -o "$binary.new"
+    "$fuzz_cxx" -fsanitize=fuzzer,$fuzz_sanitizers "$objects"/*.o $(pkg-config --libs allegro loadpng) -o "$binary.new"
     mv "$binary.new" "$binary"
 fi
 cd "$build"
