@@ -1,12 +1,14 @@
 """The level file with the real editor on a real X server: the example level
 made with real clicks and saved with F2, a hand-written file loaded with F3
 and saved again with F2 (both under a comma-decimal locale), F2 pressed
-before F3 over a saved level, and a load that fails leaving the level on
-screen."""
+before F3 over a saved level, a load that fails leaving the level on
+screen, and the editor killed while it saves."""
 
 import os
+import random
 import subprocess
 import sys
+import time
 
 import kzx7e2e
 from kzx7e2e import check
@@ -148,5 +150,58 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     err = s.stderr()
     check("load failed, the level was not changed: kzx7.map:" in err, "the failure is reported: %r" % err)
     check(err.count("load failed") == 1, "once, although F3 was held for many frames")
+
+# 5. The editor killed while it saves: each round loads the level, paints a
+#    cell, presses F2 and is killed (SIGKILL) up to 20 ms later. After
+#    every kill kzx7.map is a whole level, the old one or the new one, and
+#    the folder holds nothing but the level and its backups.
+rng = random.Random(7)
+KZX7MAP = os.path.join(args.out, "kzx7map")
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    level = os.path.join(s.workdir, "kzx7.map")
+    with open(level, "w", newline="") as f:
+        f.write(HAND)
+    saved = 0
+    for round in range(8):
+        old = read(level)
+        s.start()
+        s.hold_key("F3")
+        s.click(*cell_centre(19 + round, 22, (25, 25)))
+        delay = rng.uniform(0.0, 0.02)
+        s._xdo("keydown", "F2")
+        time.sleep(delay)
+        s.proc.kill()
+        s.proc.wait()
+        # xdotool may fail while the killed window's focus moves on: try again.
+        for _ in range(20):
+            if subprocess.run(["xdotool", "keyup", "F2"], env=s.env, stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            time.sleep(0.1)
+        else:
+            check(False, "F2 released after the kill")
+        now = read(level)
+        loads = subprocess.run([KZX7MAP, "info", level], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+        check(loads.returncode == 0, "round %d (killed %.3f s after F2): the level loads: %s"
+              % (round, delay, loads.stderr))
+        check(now == old or now.endswith(NOTICE), "round %d: the old level or a whole new one" % round)
+        saved += now != old
+        extra = sorted(n for n in os.listdir(s.workdir)
+                       if n not in ("kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3",
+                                    "textures.dat", ".stderr"))
+        check(extra == [], "round %d: no stray file: %s" % (round, extra))
+    print("killed while saving: %d of 8 rounds saved before the kill" % saved)
+    # One more round saves for good: the new level and three backups.
+    s.start()
+    s.hold_key("F3")
+    s.click(*cell_centre(25, 21, (25, 25)))
+    before = read(level)
+    s.hold_key("F2")
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with Esc")
+    check(read(level) != before and read(level).endswith(NOTICE), "the last save wrote the new level")
+    check(read(level + ".bak1") == before, "the level before it is kzx7.map.bak1")
+    names = sorted(n for n in os.listdir(s.workdir) if n.startswith("kzx7.map"))
+    check(names == ["kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3"], "backups: %s" % names)
 
 print("level file end-to-end: all checks passed")
