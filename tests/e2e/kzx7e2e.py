@@ -237,10 +237,25 @@ class Session:
             self.hold_keys(list(names), hold=0.4)
             time.sleep(0.3)
 
-    def key_down(self, name):
-        """Presses a key and leaves it down (for a screenshot while it is held)."""
+    def key_down(self, name, settle=HOLD):
+        """Presses a key and leaves it down (for a screenshot while it is held),
+        then waits `settle` seconds."""
         self._xdo("keydown", name)
-        time.sleep(HOLD)
+        time.sleep(settle)
+
+    def kill(self, held_keys=()):
+        """Kills the program (SIGKILL) and releases keys it left held down.
+        xdotool may fail while the killed window's focus moves on, so each
+        release is tried again for up to two seconds."""
+        self.proc.kill()
+        self.proc.wait()
+        for name in held_keys:
+            for _ in range(20):
+                if _run(["xdotool", "keyup", name], self.env, check=False).returncode == 0:
+                    break
+                time.sleep(0.1)
+            else:
+                raise AssertionError("could not release %s after the kill" % name)
 
     def key_up(self, name):
         self._xdo("keyup", name)

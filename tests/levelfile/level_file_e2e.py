@@ -8,7 +8,6 @@ import os
 import random
 import subprocess
 import sys
-import time
 
 import kzx7e2e
 from kzx7e2e import check
@@ -156,29 +155,21 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 #    every kill kzx7.map is a whole level, the old one or the new one, and
 #    the folder holds nothing but the level and its backups.
 rng = random.Random(7)
+ROUNDS = 8
 KZX7MAP = os.path.join(args.out, "kzx7map")
 with kzx7e2e.Session(args, "kzx7lev") as s:
     level = os.path.join(s.workdir, "kzx7.map")
     with open(level, "w", newline="") as f:
         f.write(HAND)
     saved = 0
-    for round in range(8):
+    for round in range(ROUNDS):
         old = read(level)
         s.start()
         s.hold_key("F3")
         s.click(*cell_centre(19 + round, 22, (25, 25)))
         delay = rng.uniform(0.0, 0.02)
-        s._xdo("keydown", "F2")
-        time.sleep(delay)
-        s.proc.kill()
-        s.proc.wait()
-        # xdotool may fail while the killed window's focus moves on: try again.
-        for _ in range(20):
-            if subprocess.run(["xdotool", "keyup", "F2"], env=s.env, stderr=subprocess.DEVNULL).returncode == 0:
-                break
-            time.sleep(0.1)
-        else:
-            check(False, "F2 released after the kill")
+        s.key_down("F2", settle=delay)
+        s.kill(held_keys=["F2"])
         now = read(level)
         loads = subprocess.run([KZX7MAP, "info", level], stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
@@ -190,7 +181,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
                        if n not in ("kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3",
                                     "textures.dat", ".stderr"))
         check(extra == [], "round %d: no stray file: %s" % (round, extra))
-    print("killed while saving: %d of 8 rounds saved before the kill" % saved)
+    print("killed while saving: %d of %d rounds saved before the kill" % (saved, ROUNDS))
     # One more round saves for good: the new level and three backups.
     s.start()
     s.hold_key("F3")
