@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace {
@@ -25,7 +27,8 @@ void install_quit_request_handlers() {
     // A blocking call interrupted by the signal is restarted: the loop sees
     // the flag at its next test, never a half-done read or write.
     action.sa_flags = SA_RESTART;
-    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal_number, &action, nullptr);
+    const int quit_signals[] = {SIGTERM, SIGHUP, SIGINT};
+    for (int signal_number : quit_signals) sigaction(signal_number, &action, nullptr);
     set_close_button_callback(on_close_button);
 }
 
