@@ -9,7 +9,7 @@
 //
 // LEVEL is "kzx7.map" when none is given. "textures.dat" is taken from the
 // working folder, or else from beside the program (the build copies it there;
-// Linux tells where the program is).
+// Linux tells where the program is). A damaged one is refused with one line.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "artwork/artwork_loading.h"
 #include "levelfile/level_file_format.h"
 #include "levelfile/level_loader.h"
 #include "match/fps_counter.h"
@@ -131,12 +132,21 @@ int main(int argc, char** argv) {
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(shot ? 1 : std::time(nullptr)));
     fill_star_field();
-    if (!shot && set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0)
-        return fail(std::string("no screen (") + allegro_error + "); --screenshot FILE.png works without one");
 
+    // Checked before Allegro reads it (its own loader crashes on a damaged
+    // file), and before any window opens.
     const std::string texture_file = textures_path();
-    DATAFILE* textures = load_datafile(texture_file.c_str());
-    if (!textures || !datafile_palette(textures)) return fail("cannot load " + texture_file);
+    std::string problem;
+    DATAFILE* textures = load_checked_datafile(texture_file, problem);
+    if (!textures) return fail(problem);
+    if (!datafile_palette(textures)) {
+        unload_datafile(textures);
+        return fail("\"" + texture_file + "\" holds no palette at item 11");
+    }
+    if (!shot && set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
+        unload_datafile(textures);
+        return fail(std::string("no screen (") + allegro_error + "); --screenshot FILE.png works without one");
+    }
     BITMAP* back = create_bitmap(screen_x, screen_y);
     if (!shot) set_palette(datafile_palette(textures));
 

@@ -8,6 +8,7 @@
 #include "model/world.h"
 
 struct BITMAP;
+struct DATAFILE;
 struct picture_cache;
 
 enum object_kind {
@@ -47,7 +48,10 @@ public:
     object() {}
     ~object() {}
 
-    // The marker in the top-down view (topview/object_marker.cpp).
+    // The marker in the top-down view (topview/object_marker.cpp): the
+    // picture from `textures`, unpacked for this call only, or from
+    // `pictures`, which keeps it unpacked from one frame to the next.
+    bool draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, DATAFILE* textures);
     bool draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);
 
     // The object's line of the level file (levelfile/object_text.cpp).

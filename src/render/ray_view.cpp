@@ -174,3 +174,11 @@ bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, picture_
     }
     return true;
 }
+
+bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE* datafile, sprite* sprites) {
+    // A cache that lives for this frame only: nothing is kept between
+    // calls, so a datafile unloaded and another loaded in its place can
+    // never show the old pictures.
+    picture_cache pictures(datafile);
+    return draw_map(target, grid, eye, angle, pictures, sprites);
+}

@@ -9,12 +9,17 @@
 #include "render/sprite.h"
 
 struct BITMAP;
+struct DATAFILE;
 struct picture_cache;
 
 // Draws one frame into `target` (8-bit, screen_x x screen_y) as seen from
 // `eye` (x, y in world units, z a height offset) looking along `angle`.
-// `sprites` is a list of 50 records. Texture numbers that name no picture
-// of the datafile behind `pictures` are skipped. Always true.
+// `sprites` is a list of 50 records. The pictures come from `datafile`
+// (texture k is item 13 + k) and are unpacked for this call only; texture
+// numbers that name no picture of it are skipped. Always true.
+bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE* datafile, sprite* sprites);
+// The same frame, with the pictures from `pictures`, which keeps them
+// unpacked from one frame to the next: the call for drawing many frames.
 bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, picture_cache& pictures, sprite* sprites);
 
 // The angle of ray r (-80 .. 79) from the view direction: r / 160 * pi/4.

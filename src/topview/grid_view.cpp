@@ -31,3 +31,9 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, pic
     }
     return true;
 }
+
+bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, DATAFILE* textures) {
+    // Kept for this call only, so it can never outlive the datafile.
+    picture_cache pictures(textures);
+    return draw_map_2d(target, grid, view_center, angle, pictures);
+}

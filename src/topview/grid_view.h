@@ -6,8 +6,12 @@
 #include "model/world.h"
 
 struct BITMAP;
+struct DATAFILE;
 struct picture_cache;
 
-// Draws into `target`, the pictures from `pictures`; `angle` is not used.
-// Always true.
+// Draws into `target`, the pictures from `textures` (texture k is item
+// 13 + k), unpacked for this call only; `angle` is not used. Always true.
+bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, DATAFILE* textures);
+// The same, with the pictures from `pictures`, which keeps them unpacked
+// from one frame to the next: the call for drawing many frames.
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);

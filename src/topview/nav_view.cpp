@@ -72,3 +72,7 @@ void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_ce
         }
     }
 }
+
+void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center) {
+    draw_navs(target, block, count, view_center, nav_block_size);
+}

@@ -7,11 +7,13 @@
 
 struct BITMAP;
 
-// Draws points 0 .. count - 1 of `block`, in the top-down view's scale and
-// centring. Links are drawn only to points that lie inside the block
-// (0 .. block_size - 1); any other link value draws nothing.
-void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center,
-               int block_size = nav_block_size);
+// Draws points 0 .. count - 1 of `block`, a level's block of
+// nav_block_size points, in the top-down view's scale and centring. Links
+// are drawn only to points that lie inside the block; any other link value
+// draws nothing.
+void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center);
+// The same for a block of `block_size` points.
+void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center, int block_size);
 
 // The screen point of a navigation point: the middle of its cell's square.
 struct nav_screen_point {

@@ -30,3 +30,9 @@ bool object::draw_2d(BITMAP* target, grid_row*, vector view_center, double, pict
                       static_cast<int>(left_real), static_cast<int>(top_real));
     return true;
 }
+
+bool object::draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, DATAFILE* textures) {
+    // Kept for this call only, so it can never outlive the datafile.
+    picture_cache pictures(textures);
+    return draw_2d(target, grid, view_center, angle, pictures);
+}

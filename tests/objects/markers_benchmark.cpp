@@ -43,6 +43,17 @@ void BM_HundredObjectMarkers(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredObjectMarkers);
 
+// The same markers as a game draws them, each with the datafile: every
+// picture unpacked again for every marker.
+void BM_HundredObjectMarkersFromDatafile(benchmark::State& state) {
+    auto s = full_level();
+    BITMAP* back = make_bitmap();
+    for (auto _ : state)
+        for (object& o : s->lvl.objects) o.draw_2d(back, s->lvl.grid, s->view_center, 0.0, s->textures);
+    destroy_bitmap(back);
+}
+BENCHMARK(BM_HundredObjectMarkersFromDatafile);
+
 void BM_FiftyLinkedNavPoints(benchmark::State& state) {
     set_text_mode(-1);
     auto s = full_level();

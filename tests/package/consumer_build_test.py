@@ -73,6 +73,28 @@ def walk(args, program, what):
         # failed to draw one; the walls' textures bring some thirty.
         check(int(size_and_colours[2]) >= 12, what + ": the screenshot shows a textured view (%s colours)"
               % size_and_colours[2])
+    refuses_cut_textures(args, program, what)
+
+
+def refuses_cut_textures(args, program, what):
+    """A textures.dat cut short in the working folder: one line and a failure status, no crash."""
+    folder = os.path.join(args.work, "cut-" + what)
+    os.makedirs(folder)
+    make_level(args, folder)
+    with open(os.path.join(os.path.dirname(program), "textures.dat"), "rb") as f:
+        whole = f.read()
+    with open(os.path.join(folder, "textures.dat"), "wb") as f:
+        f.write(whole[:len(whole) // 2])
+    words = [program, "level.map", "--screenshot", "walk.png"]
+    print("$ " + " ".join(shlex.quote(w) for w in words), flush=True)
+    p = subprocess.run(words, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+    out = p.stdout.decode("utf-8", "replace")
+    print(out)
+    check(p.returncode > 0, what + ": a cut textures.dat ends the example with a failure status, not a signal"
+          " (status %d)" % p.returncode)
+    check(len(out.splitlines()) == 1 and "textures.dat" in out and "damaged" in out,
+          what + ": a cut textures.dat is refused with one line that names it")
+    check(not os.path.exists(os.path.join(folder, "walk.png")), what + ": no screenshot from damaged artwork")
 
 
 def installed(args):

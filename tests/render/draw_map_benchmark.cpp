@@ -2,7 +2,8 @@
 // its border, so every ray marches 460 to 500 steps; every column textured,
 // the texture changing from cell to cell; 50 sprites on screen. Timed
 // against a bare full-frame clear plus blit measured in the same run; the
-// ratios are printed at the end.
+// ratios are printed at the end. The frames drawn from the datafile show
+// what keeping the pictures between frames saves.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -80,5 +81,20 @@ void BM_DrawMapWorst(benchmark::State& state) {
     destroy_bitmap(target);
 }
 BENCHMARK(BM_DrawMapWorst)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The same frame as a game calls it, with the datafile: its pictures are
+// unpacked again in every frame.
+void BM_DrawMapWorstFromDatafile(benchmark::State& state) {
+    DATAFILE* textures = project_textures();
+    build_scene();
+    skyboxtype = static_cast<int>(state.range(0));
+    BITMAP* target = make_bitmap();
+    for (auto _ : state) {
+        draw_map(target, grid, eye, view_angle, textures, sprites);
+        benchmark::ClobberMemory();
+    }
+    destroy_bitmap(target);
+}
+BENCHMARK(BM_DrawMapWorstFromDatafile)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "headless.h"
+#include "pictures/picture_cache.h"
 #include "render/star_field.h"
 #include "render_fixture.h"
 
@@ -78,6 +79,8 @@ class Golden : public RenderTest {};
 
 TEST_F(Golden, Scenes) {
     DATAFILE* data = project_textures();
+    picture_cache kept(data);
+    BITMAP* kept_frame = make_bitmap();
     std::srand(1999);
     fill_star_field();
     for (const scene& s : scenes) {
@@ -99,7 +102,12 @@ TEST_F(Golden, Scenes) {
         const unsigned long long got = pixel_hash(target);
         EXPECT_EQ(got, s.hash) << s.name << ": got 0x" << std::hex << got
                                << "ull; set KZX7_SAVE_IMAGES=<folder> to look at the frame";
+        // The programs' call, with pictures kept from scene to scene.
+        clear_to_color(kept_frame, Cblack);
+        draw_map(kept_frame, grid, s.eye, s.angle, kept, sprites);
+        EXPECT_EQ(pixel_hash(kept_frame), s.hash) << s.name << ", drawn from kept pictures";
     }
+    destroy_bitmap(kept_frame);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "render_fixture.h"
 
 #include "headless.h"
-#include "pictures/picture_cache.h"
 
 void saved_settings::save() {
     screen_x = ::screen_x;
@@ -60,7 +59,6 @@ void RenderTest::TearDown() {
 }
 
 BITMAP* RenderTest::draw(vector eye, double angle, DATAFILE* data) {
-    picture_cache pictures(data);
-    EXPECT_TRUE(draw_map(target, grid, eye, angle, pictures, sprites));
+    EXPECT_TRUE(draw_map(target, grid, eye, angle, data, sprites));
     return target;
 }

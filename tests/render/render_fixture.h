@@ -26,8 +26,8 @@ protected:
     void TearDown() override;
 
     void wall(int x, int y, int code, int height = 10) { grid[x][y] = mappart{code, height}; }
-    // Draws a frame into `target` (not cleared first), with the pictures of
-    // `data` unpacked for this frame only, and returns it.
+    // Draws a frame into `target` (not cleared first) the way a game calls
+    // draw_map, with the datafile itself, and returns it.
     BITMAP* draw(vector eye, double angle, DATAFILE* data);
 
     mappart grid[50][50];
