@@ -1,6 +1,7 @@
-# What `cmake --install` puts under the prefix: the shared module's static
-# libraries with their headers (include/kzx7/<subsystem>/), the CMake
-# package kzx7 (kzx7::shared and kzx7::<subsystem>), a pkg-config file, the
+# What `cmake --install` puts under the prefix: the shared module's
+# libraries (static, or shared with BUILD_SHARED_LIBS) with their headers
+# (include/kzx7/<subsystem>/), the CMake package kzx7
+# (kzx7::shared and kzx7::<subsystem>), a pkg-config file, the
 # generated artwork (share/kzx7/) and the programs. Subsystems, artwork files
 # and programs are found by what the build declared, so none is listed here.
 include(CMakePackageConfigHelpers)
@@ -15,7 +16,10 @@ foreach(name ${subsystems})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${name}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7/${name}
           FILES_MATCHING PATTERN "*.h")
 endforeach()
-install(TARGETS kzx7shared ${libraries} EXPORT kzx7Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS kzx7shared ${libraries} EXPORT kzx7Targets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT kzx7Targets NAMESPACE kzx7:: DESTINATION ${package_dir})
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kzx7Config.cmake.in

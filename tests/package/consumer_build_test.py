@@ -1,9 +1,11 @@
 """The shared module as a game programmer uses it. `installed`: installs this
 build into a scratch prefix, builds the example program against the CMake
-package there (and once more from the pkg-config file) and runs it.
+package there (and once more from the pkg-config file) and runs it, and
+links the static libraries into a game's shared library.
 `subproject`: a throw-away game project takes this source tree in with
-add_subdirectory (GoogleTest and Google Benchmark made unfindable) and
-builds and runs the example in it.
+add_subdirectory (GoogleTest and Google Benchmark made unfindable, shared
+libraries asked for, targets and a cache variable of its own named like the
+module's old ones) and builds and runs the example in it.
 
 The example runs without a screen on a level file made here, in an empty
 folder, so it must find the textures the build put beside it."""
@@ -112,6 +114,33 @@ def installed(args):
     run(["cmake", "--build", build])
     walk(args, os.path.join(build, "kzx7_walk"), "CMake package")
 
+    # A game's shared library that links the static libraries (they must be
+    # position-independent), configured by a project whose own
+    # ALLEGRO_LIBRARIES find_package must leave alone.
+    probe = os.path.join(args.work, "probe")
+    os.makedirs(probe)
+    with open(os.path.join(probe, "CMakeLists.txt"), "w") as f:
+        f.write("cmake_minimum_required(VERSION 3.21)\n"
+                "project(probe LANGUAGES CXX)\n"
+                "set(ALLEGRO_LIBRARIES game-own-value)\n"
+                "find_package(kzx7 CONFIG REQUIRED)\n"
+                "if(NOT ALLEGRO_LIBRARIES STREQUAL \"game-own-value\")\n"
+                "  message(FATAL_ERROR \"find_package(kzx7) changed ALLEGRO_LIBRARIES\")\n"
+                "endif()\n"
+                "add_library(probe SHARED probe.cpp)\n"
+                "target_link_libraries(probe PRIVATE kzx7::shared)\n")
+    with open(os.path.join(probe, "probe.cpp"), "w") as f:
+        f.write("#include <sstream>\n#include \"levelfile/level_loader.h\"\n#include \"model/vector.h\"\n"
+                "double probe_length() { return newvector(3, 4, 0).v_mag(); }\n"
+                "bool probe_load(const char* text) {\n"
+                "    std::istringstream in(text); level lvl; level_settings settings;\n"
+                "    return load_level(in, lvl, settings).ok;\n}\n")
+    probe_build = os.path.join(args.work, "probe-build")
+    cmake_configure(args, probe, probe_build, "-DCMAKE_PREFIX_PATH=" + prefix)
+    run(["cmake", "--build", probe_build])
+    check(os.path.exists(os.path.join(probe_build, "libprobe.so")),
+          "installed: a game's shared library links the static libraries")
+
     # The same program from the pkg-config file, with the artwork from the
     # folder it names.
     env = dict(os.environ, PKG_CONFIG_PATH=os.path.join(prefix, "lib", "pkgconfig"))
@@ -129,19 +158,35 @@ def installed(args):
 def subproject(args):
     game = os.path.join(args.work, "game")
     os.makedirs(game)
+    # The game has targets and a cache variable named as the module's
+    # artwork tools once were: the module's own must not collide with them.
     with open(os.path.join(game, "CMakeLists.txt"), "w") as f:
         f.write("cmake_minimum_required(VERSION 3.21)\n"
                 "project(game LANGUAGES CXX)\n"
+                "foreach(t make_textures make_skin make_intro make_sounds)\n"
+                "  add_custom_target(${t})\n"
+                "endforeach()\n"
+                "set(DAT_TOOL game-own-dat CACHE STRING \"the game's own\")\n"
                 "add_subdirectory(%s kzx7)\n"
                 "add_subdirectory(%s walk)\n"
+                "if(NOT DAT_TOOL STREQUAL \"game-own-dat\")\n"
+                "  message(FATAL_ERROR \"the module changed DAT_TOOL\")\n"
+                "endif()\n"
                 % (args.source, os.path.join(args.source, "examples", "walk")))
     build = os.path.join(args.work, "game-build")
+    # Shared libraries here (the installed test covers static ones).
     cmake_configure(args, game, build, "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
-                    "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON")
+                    "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON", "-DBUILD_SHARED_LIBS=ON")
     targets = run(["cmake", "--build", build, "--target", "help"])
     for absent in ["kzx7lev", "kzx7view", "gui_demo", "kzx7_testsupport", "model_tests"]:
         check(not re.search(r"^%s\b" % absent, targets, re.M), "subproject: no target %s by default" % absent)
+    # A library that needs no artwork draws none.
+    run(["cmake", "--build", build, "--target", "kzx7_model"])
+    check(not os.path.exists(os.path.join(build, "kzx7", "out", "textures.dat")),
+          "subproject: building kzx7_model draws no artwork")
     run(["cmake", "--build", build, "--target", "kzx7_walk"])
+    check(os.path.exists(os.path.join(build, "kzx7", "libkzx7_model.so.1")),
+          "subproject: BUILD_SHARED_LIBS gives shared libraries with a SOVERSION")
     walk(args, os.path.join(build, "walk", "kzx7_walk"), "subproject")
 
 
