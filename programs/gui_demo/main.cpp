@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         return std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ? 0 : 2;
     }
     if (allegro_init() != 0) {
-        std::fprintf(stderr, "gui_demo: %s%s%s\n", no_display_problem(std::getenv("DISPLAY")).c_str(),
-                     allegro_error[0] ? ": " : "", allegro_error);
+        std::fprintf(stderr, "gui_demo: %s%s\n", no_display_problem(std::getenv("DISPLAY")).c_str(),
+                     allegro_reason().c_str());
         return 1;
     }
     install_keyboard();

@@ -11,15 +11,10 @@
 #include "screen/no_display.h"
 #include "model/world.h"
 
-namespace {
-
-// Allegro's reason for the last failure, when it gave one, as " (Allegro: ...)".
 std::string allegro_reason() {
     if (allegro_error[0] == '\0') return "";
     return std::string(" (Allegro: ") + allegro_error + ")";
 }
-
-}  // namespace
 
 int fail_game_screen(const char* program, const char* message) {
     const std::string reason = allegro_reason();

@@ -26,6 +26,9 @@ bool open_game_screen(const char* program, game_screen& out, bool full_screen = 
 // success, else why not, with Allegro's reason.
 std::string set_game_screen_mode(bool full_screen);
 
+// Allegro's reason for its last failure as " (Allegro: ...)", or "" when it gave none.
+std::string allegro_reason();
+
 // Prints "<program>: <message>" on stderr after shutting Allegro down,
 // followed by Allegro's reason when it has one; returns 1.
 int fail_game_screen(const char* program, const char* message);

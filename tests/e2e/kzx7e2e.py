@@ -108,6 +108,36 @@ class Palette:
         return self.colours[index]
 
 
+def _close_window(display_name, window):
+    import ctypes
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_char * 96)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError("cannot open " + display_name)
+    event = ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 class Session:
     def __init__(self, args, program, files=("textures.dat",), workdir=None, env=None,
                  screen="640x480x24", share=None):
@@ -212,6 +242,13 @@ class Session:
 
     def title(self):
         return _run(["xdotool", "getwindowname", self.window], self.env).stdout.rstrip("\n")
+
+    def press_close_button(self):
+        """Sends the window what a window manager sends when its close button
+        is pressed (WM_DELETE_WINDOW); Xvfb has no window manager, and xdotool
+        only destroys windows or kills their clients."""
+        _close_window(self.display, int(self.window, 16))
+        time.sleep(0.1)
 
     def move_window(self, x, y):
         self._xdo("windowmove", self.window, x, y)

@@ -3,7 +3,7 @@ their windows (1280 x 1024): `kzx7lev FILE` opens FILE, F2 right away leaves
 it byte for byte with no backup; the title tells the file, the unsaved mark,
 the mode and the cell under the mouse; editor and viewer are two 640 x 480
 windows side by side, each taking the keys while the pointer is over it;
-SIGTERM keeps unsaved changes as Esc does."""
+the close button and SIGTERM leave as Esc does, unsaved changes kept."""
 
 import os
 import signal
@@ -113,8 +113,9 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
         check(s.title() == "kzx7lev - arena.map - Map - [26][25]", "the editor did not take the viewer's key")
         shot = s.shot("window_side_by_side")
         check(shot.width == 1280, "the whole display in the screenshot")
-        v.hold_key("Escape")
-        check(v.wait_exit() == 0, "the viewer ends with status 0")
+        # The window's close button leaves as Esc does.
+        v.press_close_button()
+        check(v.wait_exit() == 0, "the close button ends the viewer with status 0")
 
     # SIGTERM leaves as Esc does: the unsaved change goes to FILE.recover.
     # (The view is one cell further right now: the pointer is over [22][22].)
