@@ -1,8 +1,9 @@
 // The KZX7 Level Editor: `kzx7lev [--fullscreen] [FILE]` opens the 640 x 480
-// 8-bit screen (a window unless --fullscreen), loads "textures.dat" from the
-// working directory and the level file FILE ("kzx7.map" when none is given)
-// when it exists, and runs the editing loop on it until Esc, a signal or
-// the window's close button. Changes left unsaved then go to FILE.recover.
+// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" from
+// the working directory. A FILE named on the command line is loaded when it
+// exists; with none, the editor starts with the start-up level and F2 writes
+// "kzx7.map". The editing loop runs until Esc, a signal or the window's
+// close button; changes left unsaved then go to FILE.recover.
 #include <allegro.h>
 
 #include <chrono>
@@ -45,8 +46,9 @@ bool notice_showing(const editor_state& s) {
 int main(int argc, char** argv) {
     const bool full_screen = take_fullscreen_option(argc, argv);
     const std::string purpose =
-        std::string("Edits the level in FILE (\"kzx7.map\" when none is given), loaded at start when it exists:\n"
-                    "F2 writes it, F3 reads it again, and changes left unsaved at Esc go to FILE.recover.\n"
+        std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
+                    "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
+                    "FILE.recover.\n"
                     "Textures come from \"textures.dat\" in the working folder. Hold F1 in the editor to see its keys.\n") +
         fullscreen_option_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<editor_state>(game.textures, file.path);
     moon_sun = 16;
     start_editing(*state);
-    open_start_level(*state);
+    // Without a name the editor starts with the start-up level, as it always has.
+    if (file.named) open_start_level(*state);
 
     window_title title;
     idle_watch idle;
