@@ -259,9 +259,19 @@ TEST_F(History, UndoOfANavPointLeavesTheLinksAsTheRightButtonDoes) {
          }},
         {"a second point placed first", [](Editor& e) { e.ed.click(25, 21); }},
     };
+    // The selection, the point count and the placed points: what the two
+    // ways back must agree on (the right button leaves the freed entry's
+    // position and links behind, undo restores them; neither is shown or saved).
     auto with_links = [](Editor& e) {
-        return e.state() + "|" + std::to_string(e.s.sel1) + "," + std::to_string(e.s.sel2) + "," +
-               std::to_string(e.s.sel3) + "," + std::to_string(e.s.sel4);
+        std::string t = std::to_string(e.s.sel1) + "," + std::to_string(e.s.sel2) + "," +
+                        std::to_string(e.s.sel3) + "," + std::to_string(e.s.sel4) + "|" +
+                        std::to_string(e.s.lvl.nav_count);
+        for (int i = 0; i < e.s.lvl.nav_count; i++) {
+            const Nav_point& p = e.s.lvl.navs[i];
+            t += "|" + std::to_string(p.type) + " " + std::to_string(p.pos.x) + " " + std::to_string(p.pos.y);
+            for (int link : p.next) t += " " + std::to_string(link);
+        }
+        return t;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
