@@ -6,6 +6,10 @@ the CPU time that the program and the Xvfb process used over the measuring
 time is read from /proc/PID/stat. A measurement, not a test.
 
     scripts/idle_cpu.py --out build/out [--seconds 10] [--programs kzx7lev kzx7view gui_demo]
+                        [--level FILE]
+
+With --level, FILE is copied into each program's working folder as
+kzx7.map (the file the editor's F3 and the viewer read).
 
 Prints one line per program: its CPU and the X server's, in % of one core,
 and the share of the program's own threads (the main loop first; Allegro's
@@ -15,6 +19,7 @@ whatever the program does).
 
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 import time
@@ -53,6 +58,8 @@ def measure(args, program):
     with kzx7e2e.Session(session_args, program, files=FILES[program], screen="1280x1024x24") as s:
         # Before the programs opened windows, their full-screen window was
         # the display's size: wait for it by time, not by its size.
+        if args.level:
+            shutil.copy(args.level, os.path.join(s.workdir, "kzx7.map"))
         s.start(wait_window=False)
         time.sleep(args.settle)
         s.move(300, 200)
@@ -75,6 +82,7 @@ def main():
     p.add_argument("--out", required=True, help="the build's out folder")
     p.add_argument("--seconds", type=float, default=10.0)
     p.add_argument("--settle", type=float, default=2.0)
+    p.add_argument("--level", help="a level file to start with, as kzx7.map")
     p.add_argument("--programs", nargs="+", default=["kzx7lev", "kzx7view", "gui_demo"])
     args = p.parse_args()
     args.out = os.path.abspath(args.out)
