@@ -1,27 +1,32 @@
 // The GUI toolkit's demo: three overlapping windows with every kind of
-// control on the 640 x 480 8-bit screen, in the game's palette. Esc quits.
+// control on the 640 x 480 8-bit screen (a window unless --fullscreen), in
+// the game's palette. Esc, a signal or the window's close button quits.
+// While nothing is pressed it draws only when the cursor turns.
 #include <allegro.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "artwork/artwork_loading.h"
 #include "demo_windows.h"
 #include "model/datafile_items.h"
+#include "gui/gui_cursor.h"
+#include "screen/game_screen.h"
+#include "screen/input_activity.h"
 #include "screen/no_display.h"
+#include "screen/quit_request.h"
+#include "screen/screen_options.h"
 #include "screen/text_output.h"
+#include "screen/window_title.h"
 #include "model/world.h"
 
 namespace {
 
-int fail(const char* message) {
-    allegro_exit();
-    std::fprintf(stderr, "gui_demo: %s\n", message);
-    return 1;
-}
+int fail(const char* message) { return fail_game_screen("gui_demo", message); }
 
 // Whether anything (a file, a directory, ...) is at `path`.
 bool something_at(const std::string& path) {
@@ -41,20 +46,27 @@ std::string find_file(const char* name) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool full_screen = take_fullscreen_option(argc, argv);
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: gui_demo [--fullscreen]\n%s\n", fullscreen_option_help);
+        return std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ? 0 : 2;
+    }
     if (allegro_init() != 0) {
-        std::fprintf(stderr, "gui_demo: %s\n", no_display_problem(std::getenv("DISPLAY")).c_str());
+        std::fprintf(stderr, "gui_demo: %s%s\n", no_display_problem(std::getenv("DISPLAY")).c_str(),
+                     allegro_reason().c_str());
         return 1;
     }
     install_keyboard();
     install_mouse();
     install_timer();
     set_color_depth(8);
-    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
-        char message[300];
-        std::snprintf(message, sizeof message, "cannot set the 640 x 480 graphics mode: %s", allegro_error);
-        return fail(message);
-    }
+    const std::string mode_problem = set_game_screen_mode(full_screen);
+    if (!mode_problem.empty()) return fail(mode_problem.c_str());
+    install_quit_request_handlers();
+    watch_input_activity();
+    window_title title;
+    show_window_title(title, "gui_demo");
 
     PALETTE skin_palette;
     std::string problem;
@@ -81,7 +93,15 @@ int main() {
     demo->last_mouse_y = mouse_y;
 
     bool f1_was_down = false;
-    while (!key[KEY_ESC]) {
+    idle_watch idle;
+    int cursor_drawn = -1;
+    while (!key[KEY_ESC] && !quit_requested()) {
+        const int cursor_now = cursorang.load();
+        if (!frame_needed(idle, input_events(), anything_held(), cursor_now != cursor_drawn)) {
+            rest(idle_rest_ms);
+            continue;
+        }
+        cursor_drawn = cursor_now;
         draw_desk(back_buffer, *demo);
         do_multi_windows(back_buffer, skin, demo->windows);
         update_demo(*demo);

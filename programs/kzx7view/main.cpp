@@ -1,7 +1,9 @@
-// kzx7view [FILE]: opens the 640 x 480 8-bit screen, loads "textures.dat"
-// and the GUI skin "skin.bmp" from the working directory, reads the level
-// file FILE ("kzx7.map" when none is given) and lets the designer walk
-// through the level until Esc. It never writes the level.
+// kzx7view [--fullscreen] [FILE]: opens the 640 x 480 8-bit screen (a window
+// unless --fullscreen), loads "textures.dat" and the GUI skin "skin.bmp"
+// from the working directory, reads the level file FILE ("kzx7.map" when
+// none is given) and lets the designer walk through the level until Esc, a
+// signal or the window's close button. It never writes the level. While
+// nothing is pressed and nothing moves, it only watches the level file.
 #include <allegro.h>
 
 #include <atomic>
@@ -21,7 +23,11 @@
 #include "match/messages.h"
 #include "model/datafile_items.h"
 #include "screen/game_screen.h"
+#include "screen/input_activity.h"
+#include "screen/quit_request.h"
+#include "screen/screen_options.h"
 #include "screen/text_output.h"
+#include "screen/window_title.h"
 #include "render/star_field.h"
 
 namespace {
@@ -40,17 +46,21 @@ int fail(const char* message) { return fail_game_screen("kzx7view", message); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    const level_file_argument file = read_level_file_argument(
-        argc, argv, "kzx7view",
-        "Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
-        "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
-        "from \"skin.bmp\" in the working folder.");
+    const bool full_screen = take_fullscreen_option(argc, argv);
+    const std::string purpose =
+        std::string("Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
+                    "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
+                    "from \"skin.bmp\" in the working folder.\n") +
+        fullscreen_option_help;
+    const level_file_argument file = read_level_file_argument(argc, argv, "kzx7view", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
 
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7view", game)) return 1;
+    if (!open_game_screen("kzx7view", game, full_screen)) return 1;
+    install_quit_request_handlers();
+    watch_input_activity();
     BITMAP* back_buffer = game.back_buffer;
     DATAFILE* textures = game.textures;
     std::string problem;
@@ -74,12 +84,28 @@ int main(int argc, char** argv) {
     LOCK_FUNCTION(frame_tick);
     install_int_ex(frame_tick, BPS_TO_TIMER(frames_per_second));
 
+    window_title title;
+    idle_watch idle;
     bool running = true;
+    bool resting = false;
     frame_clock clock = start_frame_clock(std::chrono::steady_clock::now());
-    while (running) {
-        while (frame_ticks.load() == 0) rest(1);
+    while (running && !quit_requested()) {
+        // Resting, the loop looks for input every few milliseconds and
+        // draws at once when it comes; otherwise frames keep to the timer.
+        if (resting)
+            rest(idle_rest_ms);
+        else
+            while (frame_ticks.load() == 0) rest(1);
         frame_ticks.store(0);
-        running = run_viewer_frame_at(*viewer, back_buffer, screen, clock, std::chrono::steady_clock::now());
+        show_window_title(title, viewer_title(*viewer));
+        const auto now = std::chrono::steady_clock::now();
+        resting = !frame_needed(idle, input_events(), anything_held(), view_changes_by_itself(*viewer));
+        if (resting) {
+            // The screen shows the level as it is; a save of it is still noticed.
+            follow_level_file(*viewer, next_frame_seconds(clock, now));
+            continue;
+        }
+        running = run_viewer_frame_at(*viewer, back_buffer, screen, clock, now);
     }
 
     remove_int(frame_tick);

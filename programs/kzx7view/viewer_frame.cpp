@@ -8,6 +8,7 @@
 #include "kzx7view/viewer_objects.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
+#include "model/cell_geometry.h"
 #include "screen/text_output.h"
 #include "render/ray_view.h"
 
@@ -110,6 +111,18 @@ void run_settings_window(viewer_state& v, BITMAP* target) {
     } else {
         v.drag_mouse_x = -1;
     }
+}
+
+bool view_changes_by_itself(const viewer_state& v) {
+    return messtime > 0 || v.windows[0].open || objects_move(v.objects);
+}
+
+std::string viewer_title(const viewer_state& v) {
+    std::string t = "kzx7view - " + v.level_path;
+    int x = 0, y = 0;
+    if (cell_of_point(v.eye.pos.x, v.eye.pos.y, x, y))
+        t += " - [" + std::to_string(x) + "][" + std::to_string(y) + "]";
+    return t;
 }
 
 bool run_viewer_frame(viewer_state& v, BITMAP* back, BITMAP* shown, double dt) {

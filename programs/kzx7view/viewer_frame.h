@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <chrono>
+#include <string>
 
 #include "kzx7view/frame_clock.h"
 #include "kzx7view/viewer_state.h"
@@ -38,6 +39,14 @@ void draw_viewer(viewer_state& v, BITMAP* target, double dt);
 // The settings window's pass: sync, run, apply, move when its title bar is
 // dragged, and the swatches.
 void run_settings_window(viewer_state& v, BITMAP* target);
+
+// True while the view changes with no input: a message is showing, the
+// settings window is open (its cursor turns), or objects move.
+bool view_changes_by_itself(const viewer_state& v);
+
+// The window title: the program, the level file and the cell the eye
+// stands in as [x][y] (left out off the grid), e.g. "kzx7view - arena.map - [3][7]".
+std::string viewer_title(const viewer_state& v);
 
 // The whole frame; `dt` is clamped to longest_frame_time for everything
 // that moves (the level file is watched by the whole `dt`). The picture

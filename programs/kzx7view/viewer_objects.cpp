@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "match/game_tables.h"
 #include "match/shooters.h"
 #include "kzx7view/viewer_eye.h"
 #include "model/helpers.h"
@@ -32,6 +33,15 @@ int count_shooters(const object* list) {
     for (int i = 0; i < numofobjs; i++)
         if (list[i].tex >= 0 && list[i].kind == kind_shooter) n++;
     return n;
+}
+
+bool objects_move(const object* list) {
+    for (int i = 0; i < numofobjs; i++) {
+        const object& o = list[i];
+        if (is_projectile(o)) return true;
+        if (o.tex >= 0 && o.kind == kind_shooter && weapon_at(o.amount)) return true;
+    }
+    return false;
 }
 
 void step_shooters(object* list, double dt) {

@@ -19,6 +19,9 @@ void fill_game_objects(object* list, const level& lvl);
 bool is_projectile(const object& o);
 int count_projectiles(const object* list);
 int count_shooters(const object* list);
+// True while something moves by itself: a projectile in flight, or a
+// Shooter with a weapon, which fires again and again.
+bool objects_move(const object* list);
 
 // Lowers every live Shooter's timer by `dt` seconds, then runs one pass of
 // run_shooters, which arms and fires them.

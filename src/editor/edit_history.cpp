@@ -66,6 +66,11 @@ void apply_step(edit_history& h, level_step& st, const edited_level& e) {
     base.nav_count = lvl.nav_count;
     std::swap(e.warp_end_pending, st.warp_end_pending);
     h.baseline_warp_end_pending = e.warp_end_pending;
+    if (e.link1 && e.link2) {
+        *e.link1 += st.link_shift;
+        *e.link2 += st.link_shift;
+    }
+    st.link_shift = -st.link_shift;
     if (st.header) {
         level_header_values& hd = *st.header;
         std::swap(lvl.name, hd.name);
@@ -98,6 +103,7 @@ void history_start(edit_history& h, const edited_level& e) {
     h.done = 0;
     h.bytes = 0;
     h.may_differ = false;
+    h.link_shift = 0;
 }
 
 bool history_record(edit_history& h, const edited_level& e) {
@@ -131,6 +137,8 @@ bool history_record(edit_history& h, const edited_level& e) {
     st.nav_count = base.nav_count;
     st.warp_end_pending = h.baseline_warp_end_pending;
     h.baseline_warp_end_pending = e.warp_end_pending;
+    st.link_shift = -h.link_shift;
+    h.link_shift = 0;
     if (!changes_level(st, base, lvl)) return false;
 
     // The baseline takes the new values of exactly what the step holds.

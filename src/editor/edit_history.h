@@ -8,6 +8,11 @@
 // differs, as the values the other side of the step holds; applying a step
 // swaps those values with the level's, so one routine both undoes and
 // redoes, and a step costs what it changed, never a whole grid.
+//
+// The selection is not part of a step, with one exception: placing a
+// navigation point moves links 1 and 2 on by one and removing the last one
+// moves them back, so a step that placed or removed points carries that
+// move, and undoing it leaves the links as the opposite click would.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +45,8 @@ struct level_step {
     // undoing that step must not leave the next click writing an end into
     // another object.
     bool warp_end_pending = false;
+    // What applying the step adds to links 1 and 2 (sel1, sel2).
+    int link_shift = 0;
     std::unique_ptr<level_header_values> header;
 };
 
@@ -62,6 +69,9 @@ static_assert(history_budget_bytes >= history_min_steps * largest_step_bytes,
 struct edited_level {
     level& lvl;
     bool& warp_end_pending;
+    // Links 1 and 2 of the next navigation point; null: the history leaves them alone.
+    int* link1 = nullptr;
+    int* link2 = nullptr;
 };
 
 struct edit_history {
@@ -74,12 +84,15 @@ struct edit_history {
     std::size_t bytes = 0;
     std::size_t budget = history_budget_bytes;
     bool may_differ = false;  // an action since the last step may have changed the level
+    int link_shift = 0;       // how far clicks since the last step moved links 1 and 2
 };
 
 // Forgets every step and takes the level (and the world settings) as the baseline.
 void history_start(edit_history& h, const edited_level& e);
 // Notes that an action may have changed the level; recording looks only then.
 inline void history_note_edit(edit_history& h) { h.may_differ = true; }
+// Notes that a click placed (+1) or removed (-1) a navigation point and moved links 1 and 2 with it.
+inline void history_note_link_shift(edit_history& h, int shift) { h.link_shift += shift; }
 // Makes the changes since the last step one step (none when nothing
 // changed); drops the redo steps when it makes one, and the oldest steps
 // while the history is over its budget. True when a step was made.

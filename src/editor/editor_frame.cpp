@@ -45,7 +45,9 @@ void handle_mode_keys(editor_state& s) {
 }
 
 void handle_history_keys(editor_state& s) {
-    if (s.history_latch && (key[KEY_LCONTROL] || key[KEY_RCONTROL])) {
+    // A held button is still changing the level: undoing under it would
+    // take back part of a stroke that the button then paints again.
+    if (s.history_latch && !(mouse_b & 3) && (key[KEY_LCONTROL] || key[KEY_RCONTROL])) {
         const bool shift = key[KEY_LSHIFT] || key[KEY_RSHIFT];
         if (key[KEY_Z] && !shift)
             history_undo(s.history, edited(s));

@@ -18,5 +18,6 @@ void draw_cursor_circle(BITMAP* target);
 void handle_scroll_keys(editor_state& s);
 // Keys 1, 2, 3 (no latch; the last one down wins).
 void handle_mode_keys(editor_state& s);
-// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, under history_latch.
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, under history_latch; none
+// acts while a mouse button is down.
 void handle_history_keys(editor_state& s);

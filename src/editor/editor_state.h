@@ -66,8 +66,8 @@ struct editor_state {
 // constructor calls it; start-up calls it again once the settings are set.
 void start_editing(editor_state& s);
 
-// The level, its pending warp end and the world settings, as the history sees them.
-inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending}; }
+// The level, its pending warp end, the world settings and links 1 and 2, as the history sees them.
+inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending, &s.sel1, &s.sel2}; }
 
 // The four wall cells every new level starts with.
 void set_preset_cells(level& lvl);

@@ -21,11 +21,6 @@ void report_failure(const std::string& line) {
     std::fflush(stderr);
 }
 
-void show_notice(editor_state& s, const std::string& text) {
-    s.notice = text;
-    s.notice_until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-}
-
 // A save or load that worked makes an earlier failure's notice stale.
 void clear_notice(editor_state& s) {
     s.notice.clear();
@@ -33,6 +28,11 @@ void clear_notice(editor_state& s) {
 }
 
 }  // namespace
+
+void show_notice(editor_state& s, const std::string& text) {
+    s.notice = text;
+    s.notice_until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+}
 
 bool save_editor_level(editor_state& s, const std::string& path) {
     const save_report r = save_level_file(path, s.lvl, level_settings::from_globals());
@@ -48,11 +48,14 @@ bool save_editor_level(editor_state& s, const std::string& path) {
     return true;
 }
 
-bool load_editor_level(editor_state& s, const std::string& path) {
+bool load_editor_level(editor_state& s, const std::string& path, std::string* why) {
     level_settings settings = level_settings::from_globals();
     const load_report r = load_level_file(path, s.lvl, settings);
     if (!r.ok) {
-        report_failure("load failed, the level was not changed: " + r.describe(path));
+        if (why)
+            *why = r.describe(path);
+        else
+            report_failure("load failed, the level was not changed: " + r.describe(path));
         show_notice(s, "Load failed: the level was not changed");
         return false;
     }

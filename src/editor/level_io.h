@@ -16,4 +16,8 @@ bool handle_file_keys(editor_state& s);
 // Each returns true on success; on failure reports on stderr (a failure
 // repeated frame after frame while the key is held is reported once).
 bool save_editor_level(editor_state& s, const std::string& path);
-bool load_editor_level(editor_state& s, const std::string& path);
+// `why`, when given, receives the reason of a failed load, and the caller
+// reports it instead of this function.
+bool load_editor_level(editor_state& s, const std::string& path, std::string* why = nullptr);
+// Shows `text` at the bottom of the screen for a few seconds.
+void show_notice(editor_state& s, const std::string& text);

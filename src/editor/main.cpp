@@ -1,9 +1,12 @@
-// The KZX7 Level Editor: `kzx7lev [FILE]` opens the 640 x 480 8-bit screen,
-// loads "textures.dat" from the working directory and runs the editing
-// loop on the level file FILE ("kzx7.map" when none is given) until Esc.
-// Changes left unsaved then go to FILE.recover.
+// The KZX7 Level Editor: `kzx7lev [--fullscreen] [FILE]` opens the 640 x 480
+// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" from
+// the working directory. A FILE named on the command line is loaded when it
+// exists; with none, the editor starts with the start-up level and F2 writes
+// "kzx7.map". The editing loop runs until Esc, a signal or the window's
+// close button; changes left unsaved then go to FILE.recover.
 #include <allegro.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,10 +15,17 @@
 
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
+#include "editor/editor_title.h"
 #include "editor/recovery.h"
+#include "editor/start_level.h"
+#include "editor/unsaved_changes.h"
 #include "levelfile/level_file_argument.h"
 #include "screen/game_screen.h"
+#include "screen/input_activity.h"
+#include "screen/quit_request.h"
+#include "screen/screen_options.h"
 #include "screen/text_output.h"
+#include "screen/window_title.h"
 
 namespace {
 
@@ -23,27 +33,62 @@ void say(const std::string& line) {
     if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
 }
 
+// Comparing the level with the one last saved costs a level file's text:
+// while frames run it is done this often, and once more before resting.
+constexpr auto unsaved_check_interval = std::chrono::milliseconds(100);
+
+bool notice_showing(const editor_state& s) {
+    return !s.notice.empty() && std::chrono::steady_clock::now() < s.notice_until;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const level_file_argument file = read_level_file_argument(
-        argc, argv, "kzx7lev",
-        "Edits the level in FILE (\"kzx7.map\" when none is given): F2 writes it, F3 reads it,\n"
-        "and changes left unsaved at Esc go to FILE.recover. Textures come from \"textures.dat\"\n"
-        "in the working folder. Hold F1 in the editor to see its keys.");
+    const bool full_screen = take_fullscreen_option(argc, argv);
+    const std::string purpose =
+        std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
+                    "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
+                    "FILE.recover.\n"
+                    "Textures come from \"textures.dat\" in the working folder. Hold F1 in the editor to see its keys.\n") +
+        fullscreen_option_help;
+    const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
     say(recovery_reminder(file.path));
 
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7lev", game)) return 1;
+    if (!open_game_screen("kzx7lev", game, full_screen)) return 1;
+    install_quit_request_handlers();
+    watch_input_activity();
 
     auto state = std::make_unique<editor_state>(game.textures, file.path);
     moon_sun = 16;
     start_editing(*state);
+    // Without a name the editor starts with the start-up level, as it always has.
+    if (file.named) open_start_level(*state);
 
-    while (run_editor_frame(*state, game.back_buffer, screen)) {
+    window_title title;
+    idle_watch idle;
+    bool unsaved = false;
+    bool unsaved_stale = true;
+    auto unsaved_checked = std::chrono::steady_clock::now();
+    for (;;) {
+        if (quit_requested()) break;
+        const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(*state));
+        const auto now = std::chrono::steady_clock::now();
+        if (unsaved_stale && (!frame || now - unsaved_checked >= unsaved_check_interval)) {
+            unsaved = level_has_unsaved_changes(*state);
+            unsaved_stale = false;
+            unsaved_checked = now;
+        }
+        show_window_title(title, editor_title(*state, unsaved, mouse_x, mouse_y));
+        if (!frame) {
+            rest(idle_rest_ms);
+            continue;
+        }
+        if (!run_editor_frame(*state, game.back_buffer, screen)) break;
+        unsaved_stale = true;
     }
 
     say(keep_unsaved_changes(*state));

@@ -38,6 +38,7 @@ void nav_place(editor_state& s, grid_cell c) {
     // By default the next point links back to this one.
     s.sel1++;
     s.sel2++;
+    history_note_link_shift(s.history, 1);
 }
 
 bool nav_remove_last(editor_state& s) {
@@ -47,6 +48,7 @@ bool nav_remove_last(editor_state& s) {
     for (int i = s.lvl.nav_count; i < nav_block_size; i++) s.lvl.navs[i].type = -1;
     s.sel1--;
     s.sel2--;
+    history_note_link_shift(s.history, -1);
     return true;
 }
 

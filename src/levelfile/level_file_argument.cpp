@@ -36,5 +36,5 @@ level_file_argument read_level_file_argument(int argc, char** argv, const char* 
     }
     const std::string problem = file_name_problem(path);
     if (!problem.empty()) return refuse(program, problem);
-    return {-1, path};
+    return {-1, path, named};
 }

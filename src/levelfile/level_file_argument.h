@@ -9,6 +9,7 @@
 struct level_file_argument {
     int exit_status = -1;  // -1: go on with `path`; else end the program with it
     std::string path;
+    bool named = false;  // FILE was on the command line (not the default)
 };
 
 // `purpose` follows the usage line in the --help text.

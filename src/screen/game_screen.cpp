@@ -11,27 +11,46 @@
 #include "screen/no_display.h"
 #include "model/world.h"
 
+std::string allegro_reason() {
+    if (allegro_error[0] == '\0') return "";
+    return std::string(" (Allegro: ") + allegro_error + ")";
+}
+
 int fail_game_screen(const char* program, const char* message) {
+    const std::string reason = allegro_reason();
     allegro_exit();
-    std::fprintf(stderr, "%s: %s\n", program, message);
+    std::fprintf(stderr, "%s: %s%s\n", program, message, reason.c_str());
     return 1;
 }
 
-bool open_game_screen(const char* program, game_screen& out) {
+std::string set_game_screen_mode(bool full_screen) {
+    const int asked = full_screen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+    if (set_gfx_mode(asked, screen_x, screen_y, 0, 0) != 0 &&
+        set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
+        char message[300];
+        std::snprintf(message, sizeof message, "cannot set the %d x %d graphics mode", screen_x, screen_y);
+        return message;
+    }
+    // A first choice that failed left its reason behind; the mode is set.
+    allegro_error[0] = '\0';
+    return "";
+}
+
+bool open_game_screen(const char* program, game_screen& out, bool full_screen) {
     const char* const texture_file = texture_file_name;
     if (allegro_init() != 0) {
         // On Linux that means no X display could be opened.
-        std::fprintf(stderr, "%s: %s\n", program, no_display_problem(std::getenv("DISPLAY")).c_str());
+        const std::string reason = allegro_reason();
+        std::fprintf(stderr, "%s: %s%s\n", program, no_display_problem(std::getenv("DISPLAY")).c_str(),
+                     reason.c_str());
         return false;
     }
     install_keyboard();
     install_mouse();
     install_timer();
-    if (set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
-        char message[300];
-        std::snprintf(message, sizeof message, "cannot set the %d x %d graphics mode: %s", screen_x, screen_y,
-                      allegro_error);
-        fail_game_screen(program, message);
+    const std::string mode_problem = set_game_screen_mode(full_screen);
+    if (!mode_problem.empty()) {
+        fail_game_screen(program, mode_problem.c_str());
         return false;
     }
     std::string problem;

@@ -1,8 +1,11 @@
 // Opening the game's screen and its texture datafile: the start-up that the
 // editor and the viewer share. Each failure prints one line
-// "<program>: <what is wrong>" on stderr, shuts Allegro down and returns
-// false, so a program can end with a non-zero status and never crashes.
+// "<program>: <what is wrong>" on stderr (with Allegro's own reason when it
+// gave one), shuts Allegro down and returns false, so a program can end
+// with a non-zero status and never crashes.
 #pragma once
+
+#include <string>
 
 struct BITMAP;
 struct DATAFILE;
@@ -13,9 +16,19 @@ struct game_screen {
 };
 
 // Starts Allegro (keyboard, mouse, timer, in that order), sets the
-// screen_x x screen_y mode, creates the back buffer and loads
-// "textures.dat" from the working directory.
-bool open_game_screen(const char* program, game_screen& out);
+// screen_x x screen_y mode (set_game_screen_mode), creates the back buffer
+// and loads "textures.dat" from the working directory.
+bool open_game_screen(const char* program, game_screen& out, bool full_screen = false);
 
-// Prints "<program>: <message>" on stderr after shutting Allegro down; returns 1.
+// Sets the screen_x x screen_y 8-bit mode: an ordinary window, or the full
+// screen when `full_screen` is true; where the one asked for cannot be had
+// (no window system, or no full-screen driver), any mode that works. "" on
+// success, else why not, with Allegro's reason.
+std::string set_game_screen_mode(bool full_screen);
+
+// Allegro's reason for its last failure as " (Allegro: ...)", or "" when it gave none.
+std::string allegro_reason();
+
+// Prints "<program>: <message>" on stderr after shutting Allegro down,
+// followed by Allegro's reason when it has one; returns 1.
 int fail_game_screen(const char* program, const char* message);

@@ -20,10 +20,15 @@ Use from a test script registered with kzx7_e2e_test(NAME script.py):
     # s.workdir is the program's working folder (files it wrote are there);
     # s.stderr() is what it printed on stderr.
 
-Session(args, program, files=("textures.dat",), workdir=None, env=None):
+Session(args, program, files=("textures.dat",), workdir=None, env=None,
+        screen="640x480x24", share=None):
 files are copied from the build's out folder into the working folder;
-pass workdir to reuse a folder (it is not emptied). Xvfb is always stopped,
-and the program killed, when the with-block ends.
+pass workdir to reuse a folder (it is not emptied). `screen` is the virtual
+display's size. With `share=other_session` a second program runs on the
+other session's display (and finds its own window among the two); only
+the session that started Xvfb stops it. Xvfb is always stopped, and the
+program killed, when the with-block ends.
+s.title() is the window's title; s.move_window(x, y) places the window.
 """
 
 import argparse
@@ -103,9 +108,42 @@ class Palette:
         return self.colours[index]
 
 
+def _close_window(display_name, window):
+    import ctypes
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_char * 96)]
+
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError("cannot open " + display_name)
+    event = ClientMessage()
+    event.type = 33  # ClientMessage
+    event.window = window
+    event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.format = 32
+    event.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 class Session:
-    def __init__(self, args, program, files=("textures.dat",), workdir=None, env=None):
+    def __init__(self, args, program, files=("textures.dat",), workdir=None, env=None,
+                 screen="640x480x24", share=None):
         self.args = args
+        self.screen = screen
+        self.share = share
         self.program = os.path.join(args.out, program)
         self.files = files
         self.workdir = workdir or tempfile.mkdtemp(prefix="kzx7-e2e-")
@@ -119,10 +157,14 @@ class Session:
     def __enter__(self):
         for name in self.files:
             shutil.copy(os.path.join(self.args.out, name), self.workdir)
+        if self.share:
+            self.display = self.share.display
+            self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
+            return self
         # Xvfb picks a free display itself and writes its number to a pipe,
         # so sessions started side by side never race for one.
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
                                       "-nolisten", "tcp"], pass_fds=(write_end,),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -156,7 +198,8 @@ class Session:
     def start(self, args=(), wait_window=True, prefix=()):
         """Runs the program in the working folder; waits for its window.
         `prefix` comes before the program, for example UNPRIVILEGED."""
-        self._stderr_path = os.path.join(self.workdir, ".stderr")
+        name = ".stderr" if not self.share else ".stderr-" + os.path.basename(self.program)
+        self._stderr_path = os.path.join(self.workdir, name)
         self._stderr_file = open(self._stderr_path, "w")
         self.proc = subprocess.Popen([*prefix, self.program, *args], cwd=self.workdir, env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=self._stderr_file)
@@ -177,15 +220,39 @@ class Session:
         raise RuntimeError("no window appeared for " + self.program)
 
     def _program_window(self):
-        """The program's mapped 640 x 480 window (Allegro's X window has no name)."""
+        """The program's mapped 640 x 480 window at (0, 0); not the window of
+        the session it shares the display with."""
+        taken = self.share.window if self.share else None
+        taken_indent = None  # while set: the lines of the taken window and its children
         r = _run(["xwininfo", "-root", "-tree"], self.env, check=False)
         for line in r.stdout.splitlines():
             words = line.split()
+            indent = len(line) - len(line.lstrip())
+            if taken_indent is not None and indent > taken_indent:
+                continue
+            taken_indent = None
+            if words and words[0] == taken:
+                taken_indent = indent
+                continue
             if words and words[0].startswith("0x") and "640x480+0+0" in line:
                 state = _run(["xwininfo", "-id", words[0]], self.env, check=False).stdout
                 if "IsViewable" in state:
                     return words[0]
         return None
+
+    def title(self):
+        return _run(["xdotool", "getwindowname", self.window], self.env).stdout.rstrip("\n")
+
+    def press_close_button(self):
+        """Sends the window what a window manager sends when its close button
+        is pressed (WM_DELETE_WINDOW); Xvfb has no window manager, and xdotool
+        only destroys windows or kills their clients."""
+        _close_window(self.display, int(self.window, 16))
+        time.sleep(0.1)
+
+    def move_window(self, x, y):
+        self._xdo("windowmove", self.window, x, y)
+        time.sleep(0.2)
 
     def stderr(self):
         if not self._stderr_path:

@@ -242,6 +242,84 @@ TEST_F(History, EachPressActsOnceAndOnlyWithCtrl) {
     EXPECT_EQ(e.s.lvl.object_count, 4);
 }
 
+// Undoing a placed navigation point leaves the level and the links exactly
+// as the right button's removal does, whatever the keys did to the links
+// in between; redo brings back the state after the placement.
+TEST_F(History, UndoOfANavPointLeavesTheLinksAsTheRightButtonDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(Editor&)> after_placing;
+    } cases[] = {
+        {"right after placing", [](Editor&) {}},
+        {"links moved by keys since", [](Editor& e) {
+             e.keys({KEY_PGUP});
+             e.keys({KEY_PGUP});
+             e.keys({KEY_STOP});
+             e.keys({KEY_P});
+         }},
+        {"a second point placed first", [](Editor& e) { e.ed.click(25, 21); }},
+    };
+    // The selection, the point count and the placed points: what the two
+    // ways back must agree on (the right button leaves the freed entry's
+    // position and links behind, undo restores them; neither is shown or saved).
+    auto with_links = [](Editor& e) {
+        std::string t = std::to_string(e.s.sel1) + "," + std::to_string(e.s.sel2) + "," +
+                        std::to_string(e.s.sel3) + "," + std::to_string(e.s.sel4) + "|" +
+                        std::to_string(e.s.lvl.nav_count);
+        for (int i = 0; i < e.s.lvl.nav_count; i++) {
+            const Nav_point& p = e.s.lvl.navs[i];
+            t += "|" + std::to_string(p.type) + " " + std::to_string(p.pos.x) + " " + std::to_string(p.pos.y);
+            for (int link : p.next) t += " " + std::to_string(link);
+        }
+        return t;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor by_button, by_undo;
+        for (Editor* e : {&by_button, &by_undo}) {
+            e->keys({KEY_3});
+            e->ed.click(22, 23);
+            e->ed.click(24, 23);
+            c.after_placing(*e);
+        }
+        const std::string placed = with_links(by_undo);
+        by_button.ed.click(10, 10, 2);
+        by_undo.undo();
+        EXPECT_EQ(with_links(by_undo), with_links(by_button));
+        by_undo.redo();
+        EXPECT_EQ(with_links(by_undo), placed);
+        // Undoing the removal is the placement again.
+        by_button.undo();
+        EXPECT_EQ(with_links(by_button), placed);
+    }
+}
+
+// While a button is held, Ctrl+Z and Ctrl+Y do nothing: the stroke stays
+// whole, is one step, and its undo can be redone.
+TEST_F(History, HistoryKeysWaitForTheButtons) {
+    Editor e;
+    e.s.cur_texture = 3;
+    e.ed.point_at(20, 20);
+    mouse_b = 1;
+    e.ed.frame();
+    e.keys({KEY_LCONTROL, KEY_Z}, 3);
+    e.keys({KEY_LCONTROL, KEY_Y}, 3);
+    e.ed.point_at(21, 20);
+    e.ed.frame();
+    mouse_b = 0;
+    e.ed.park_mouse();
+    e.ed.frame();
+    EXPECT_EQ(e.s.lvl.grid[20][20].code, 259);
+    EXPECT_EQ(e.s.lvl.grid[21][20].code, 259);
+    EXPECT_EQ(e.undos(), 1u);
+    const std::string painted = e.state();
+    e.undo();
+    EXPECT_EQ(e.s.lvl.grid[20][20].code, 0);
+    EXPECT_EQ(e.s.lvl.grid[21][20].code, 0);
+    e.redo();
+    EXPECT_EQ(e.state(), painted);
+}
+
 // Two levels that differ in every cell, object slot, point and setting:
 // loading one over the other is the largest step there is.
 void fill_level(level& l, int seed) {

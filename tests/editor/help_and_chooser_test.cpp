@@ -100,9 +100,9 @@ TEST_F(EditorTest, HelpDescribesTheModeTheSelectionAndTheFile) {
     tap({KEY_3});
     ed.click(20, 20);
     ed.click(21, 20);
-    tap({KEY_LCONTROL, KEY_Z});  // one point left; the links moved on twice
+    tap({KEY_LCONTROL, KEY_Z});  // one point left; the links moved on twice and back once
     text = help_text(*s);
-    for (const char* w : {"Keys and buttons in Nav point mode", "1 point 4 (unplaced), 2 point 3 (unplaced)",
+    for (const char* w : {"Keys and buttons in Nav point mode", "1 point 3 (unplaced), 2 point 2 (unplaced)",
                           "kzx7.map: unsaved changes", "Steps to undo: 1, to redo: 1", "P, O"})
         EXPECT_NE(text.find(w), std::string::npos) << w << "\nin\n" << text;
     s->sel1 = 1;  // names the placed point 0

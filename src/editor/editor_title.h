@@ -1,0 +1,12 @@
+// The editor's window title: where the designer is. The program, the level
+// file, "*" while the level differs from what was last saved or loaded, the
+// mode, and the cell under the mouse as [x][y] (the cell a click acts on,
+// numbered as kzx7map numbers cells), left out when that cell is off the
+// grid. For example "kzx7lev - arena.map* - Map - [24][26]".
+#pragma once
+
+#include <string>
+
+#include "editor/editor_state.h"
+
+std::string editor_title(const editor_state& s, bool unsaved, int mouse_x, int mouse_y);

@@ -1,0 +1,11 @@
+// The command-line option every program with a screen shares:
+// `--fullscreen` asks for the full-screen mode instead of a window.
+#pragma once
+
+// Takes every `--fullscreen` before a `--` out of argv (argc shrinks with
+// it), so that the program's own argument reading never sees it. True
+// when there was one.
+bool take_fullscreen_option(int& argc, char** argv);
+
+// The line for a program's --help text.
+extern const char* const fullscreen_option_help;

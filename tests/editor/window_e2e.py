@@ -1,0 +1,128 @@
+"""The editor and the viewer as a designer uses them on a desktop larger than
+their windows (1280 x 1024): `kzx7lev FILE` opens FILE, F2 right away leaves
+it byte for byte with no backup; the title tells the file, the unsaved mark,
+the mode and the cell under the mouse; editor and viewer are two 640 x 480
+windows side by side, each taking the keys while the pointer is over it;
+the close button and SIGTERM leave as Esc does, unsaved changes kept."""
+
+import os
+import signal
+import time
+
+import kzx7e2e
+from kzx7e2e import check
+
+SCREEN = "1280x1024x24"
+args = kzx7e2e.parse_args()
+pal = kzx7e2e.Palette(args.out)
+BLACK = (0, 0, 0)
+
+
+def over_cell(x, y):
+    """The middle of cell [x][y] with the view centred on (25, 25)."""
+    return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
+
+
+def wait_title(s, expected, timeout=5.0):
+    """The window title once it is `expected`, or the last one seen."""
+    deadline = time.time() + timeout
+    title = s.title()
+    while title != expected and time.time() < deadline:
+        time.sleep(0.1)
+        title = s.title()
+    return title
+
+
+def check_title(s, expected):
+    title = wait_title(s, expected)
+    check(title == expected, "title %r, expected %r" % (title, expected))
+
+
+def geometry(s):
+    """(x, y, width, height) of the session's window on the display."""
+    info = kzx7e2e._run(["xwininfo", "-id", s.window], s.env).stdout
+    value = {}
+    for line in info.splitlines():
+        name, _, rest = line.strip().partition(":")
+        value[name] = rest.strip()
+    return (int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
+            int(value["Width"]), int(value["Height"]))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+# A level file that does not exist yet: the start-up level, a paint marks
+# it unsaved, F2 makes the file and takes the mark away.
+with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN) as s:
+    s.start(["arena.map"])
+    folder = s.workdir
+    level = os.path.join(folder, "arena.map")
+    check(geometry(s) == (0, 0, 640, 480), "a 640 x 480 window, not the whole display: %s" % (geometry(s),))
+    s.move(*over_cell(20, 22))
+    check_title(s, "kzx7lev - arena.map - Map - [20][22]")
+    s.click(*over_cell(20, 22))
+    check_title(s, "kzx7lev - arena.map* - Map - [20][22]")
+    s.hold_key("F2")
+    check_title(s, "kzx7lev - arena.map - Map - [20][22]")
+    saved = read(level)
+    s.hold_key("Escape")
+    check(s.wait_exit() == 0, "the editor ends with status 0")
+    check(not os.path.exists(level + ".recover"), "nothing unsaved, no recovery file")
+
+# The file named on the command line opens at start: the painted cell shows,
+# nothing is unsaved, and F2 at once rewrites the same bytes with no backup.
+with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
+    s.start(["arena.map"])
+    s.move(*over_cell(30, 28))
+    check_title(s, "kzx7lev - arena.map - Map - [30][28]")
+    opened = s.shot("window_named_level_opened")
+    left, top = 320 + 50 * (20 - 25), 240 + 50 * (22 - 25)
+    check(opened.count(BLACK, left, top + 10, left + 49, top + 49) < 50 * 40 // 2,
+          "the painted cell [20][22] shows at once")
+    s.hold_key("F2")
+    check(read(level) == saved, "F2 right after opening leaves the file byte for byte")
+    check(not os.path.exists(level + ".bak1"), "and makes no backup")
+    s.tap("3")
+    check_title(s, "kzx7lev - arena.map - Nav point - [30][28]")
+    s.tap("1")
+
+    # The viewer beside it: two 640 x 480 windows, each taking the keys
+    # while the pointer is over it.
+    with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=folder,
+                         share=s) as v:
+        v.start(["arena.map"])
+        v.move_window(640, 0)
+        check(geometry(s) == (0, 0, 640, 480), "the editor stays at (0, 0): %s" % (geometry(s),))
+        check(geometry(v) == (640, 0, 640, 480), "the viewer sits beside it: %s" % (geometry(v),))
+        eye_start = wait_title(v, "kzx7view - arena.map - [25][25]")
+        check(eye_start == "kzx7view - arena.map - [25][25]", "the viewer's title: %r" % eye_start)
+
+        s.move(*over_cell(25, 25))
+        check_title(s, "kzx7lev - arena.map - Map - [25][25]")
+        s.hold_key("Right")  # the editor scrolls one cell: the cell under the pointer moves on
+        check_title(s, "kzx7lev - arena.map - Map - [26][25]")
+        check(v.title() == eye_start, "the viewer did not take the editor's key")
+
+        v.move(320, 240)
+        v.hold_key("Up", hold=1.0)  # the eye walks
+        eye_moved = v.title()
+        check(eye_moved != eye_start, "the viewer walked: %r" % eye_moved)
+        check(s.title() == "kzx7lev - arena.map - Map - [26][25]", "the editor did not take the viewer's key")
+        shot = s.shot("window_side_by_side")
+        check(shot.width == 1280, "the whole display in the screenshot")
+        # The window's close button leaves as Esc does.
+        v.press_close_button()
+        check(v.wait_exit() == 0, "the close button ends the viewer with status 0")
+
+    # SIGTERM leaves as Esc does: the unsaved change goes to FILE.recover.
+    # (The view is one cell further right now: the pointer is over [22][22].)
+    s.click(*over_cell(21, 22))
+    check_title(s, "kzx7lev - arena.map* - Map - [22][22]")
+    s.proc.send_signal(signal.SIGTERM)
+    check(s.wait_exit() == 0, "SIGTERM ends the editor with status 0")
+    check(read(level) == saved, "FILE is left as it was")
+    check(os.path.exists(level + ".recover"), "the unsaved change is in FILE.recover")
+    check("arena.map.recover" in s.stderr(), "and the editor says so: %r" % s.stderr())
