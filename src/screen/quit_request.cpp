@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
