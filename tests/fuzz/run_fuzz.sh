@@ -23,7 +23,7 @@ if [ "$target" = map_check_fuzz ]; then
     # kzx7map's checks and reports; the weapon table needs Allegro's headers and library.
     corpus=corpus-$target
     sources+=("$src"/src/model/cell_geometry.cpp "$src"/src/model/object_kind.cpp "$src"/src/model/helpers.cpp "$src"/src/match/game_tables.cpp
-              "$src"/programs/kzx7map/play/*.cpp "$src"/programs/kzx7map/level_check.cpp
+              "$src"/src/check/*.cpp "$src"/programs/kzx7map/level_check.cpp
               "$src"/programs/kzx7map/record_lines.cpp "$src"/programs/kzx7map/number_form.cpp
               "$src"/programs/kzx7map/check_report.cpp "$src"/programs/kzx7map/json_text.cpp)
     flags+=(-I"$src/programs/kzx7map" $(pkg-config --cflags --libs allegro))

@@ -15,11 +15,10 @@ source "$(dirname "$0")/fuzz_compiler.sh"
 objects="$build/whole_check_objects"
 mkdir -p "$build/whole_check_corpus" "$objects"
 flags=("${fuzz_flags[@]}" -fsanitize=fuzzer-no-link,$fuzz_sanitizers -I"$src/src" -I"$src/programs/kzx7map")
-sources=("$src"/src/{fileio,artwork,model,screen,levelfile,pictures,topview,render,gui,match}/*.cpp "$src"/programs/kzx7map/*.cpp
-         "$src"/programs/kzx7map/play/*.cpp
+sources=("$src"/src/{fileio,artwork,model,screen,levelfile,pictures,topview,render,gui,match,check}/*.cpp "$src"/programs/kzx7map/*.cpp
          "$src/tests/fuzz/whole_check_fuzz.cpp")
 binary="$build/whole_check_fuzz"
-if fuzz_stale "$binary" "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h "$src"/programs/kzx7map/play/*.h; then
+if fuzz_stale "$binary" "${sources[@]}" "$src"/src/*/*.h "$src"/programs/kzx7map/*.h; then
     # One object per source, two at a time; kzx7map's main becomes a
     # function the target calls.
     rm -f "$objects"/*.o

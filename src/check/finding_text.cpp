@@ -1,4 +1,4 @@
-#include "problem_text.h"
+#include "check/finding_text.h"
 
 #include "levelfile/real_text.h"
 

@@ -1,8 +1,8 @@
-#include "play_checks.h"
+#include "check/play_checks.h"
 
+#include "check/finding_text.h"
+#include "check/segment_cells.h"
 #include "model/cell_geometry.h"
-#include "problem_text.h"
-#include "segment_cells.h"
 
 namespace {
 
@@ -12,16 +12,16 @@ bool placed_nav(const level& lvl, int i) {
     return i >= 0 && i < lvl.nav_count && i < nav_block_size && lvl.navs[i].type != -1;
 }
 
-level_problem finding(int line, bool error, const char* code, std::string message) {
-    level_problem p;
-    p.line = line;
+level_finding finding(finding_about about, bool error, const char* code, std::string message) {
+    level_finding p;
+    p.about = about;
     p.error = error;
     p.code = code;
     p.message = std::move(message);
     return p;
 }
 
-void with_cell(level_problem& p, int x, int y) {
+void with_cell(level_finding& p, int x, int y) {
     p.cell_x = x;
     p.cell_y = y;
 }
@@ -32,28 +32,27 @@ const char* const unreached = " cannot be reached from any Warp In";
 // start inside it), a Warp Point whose end is a wall, and live objects on
 // open floor that no player reaches. Objects off the grid are the file
 // checks' concern.
-void check_objects(std::vector<level_problem>& out, const level& lvl, const reach_map& reach, const file_lines& lines) {
+void check_objects(std::vector<level_finding>& out, const level& lvl, const reach_map& reach) {
     for (int i = 0; i < lvl.object_count && i < level_object_slots; i++) {
         if (!live_object(lvl, i)) continue;
         const object& o = lvl.objects[i];
-        const int line = lines.object(i);
         int x, y;
         if (!cell_of_point(o.pos.x, o.pos.y, x, y)) continue;
         const std::string title = object_title(lvl, i) + " at " + point_in_message(o.pos.x, o.pos.y);
         if (is_wall(lvl.grid[x][y])) {
-            level_problem p = finding(line, o.kind == kind_warp_in, "object-in-wall",
+            level_finding p = finding(finding_about::object, o.kind == kind_warp_in, "object-in-wall",
                                       title + " stands inside the wall of " + cell_name(x, y));
             with_cell(p, x, y);
             p.object = i;
             out.push_back(std::move(p));
         } else if (reach.walked && !reach.reached[x][y]) {
-            level_problem p = finding(line, false, "object-unreachable", title + unreached);
+            level_finding p = finding(finding_about::object, false, "object-unreachable", title + unreached);
             with_cell(p, x, y);
             p.object = i;
             out.push_back(std::move(p));
         }
         if (o.kind == kind_warp_point && wall_at(lvl, o.param, o.amount)) {
-            level_problem p = finding(line, true, "warp-end-in-wall",
+            level_finding p = finding(finding_about::object, true, "warp-end-in-wall",
                                       object_title(lvl, i) + " leads into the wall of " + cell_name(o.param, o.amount));
             with_cell(p, o.param, o.amount);
             p.object = i;
@@ -65,16 +64,15 @@ void check_objects(std::vector<level_problem>& out, const level& lvl, const reac
 // Links whose straight way passes a wall cell (the cells of the two points
 // themselves are the point checks' concern), and points on open floor that
 // no player reaches. Points off the grid are left to the file checks.
-void check_navs(std::vector<level_problem>& out, const level& lvl, const reach_map& reach, const file_lines& lines) {
+void check_navs(std::vector<level_finding>& out, const level& lvl, const reach_map& reach) {
     for (int i = 0; i < lvl.nav_count && i < nav_block_size; i++) {
         if (!placed_nav(lvl, i)) continue;
         const Nav_point& p = lvl.navs[i];
-        const int line = lines.nav(i);
         int x, y;
         if (!cell_of_point(p.pos.x, p.pos.y, x, y)) continue;
         const std::string title = "navigation point " + std::to_string(i);
         if (!is_wall(lvl.grid[x][y]) && reach.walked && !reach.reached[x][y]) {
-            level_problem f = finding(line, false, "nav-unreachable",
+            level_finding f = finding(finding_about::nav_point, false, "nav-unreachable",
                                       title + " at " + point_in_message(p.pos.x, p.pos.y) + unreached);
             with_cell(f, x, y);
             f.nav_point = i;
@@ -95,7 +93,7 @@ void check_navs(std::vector<level_problem>& out, const level& lvl, const reach_m
                                          ? "the wall of " + cell_name(walls[0].x, walls[0].y)
                                          : "the walls of " + std::to_string(walls.size()) + " cells, first " +
                                                cell_name(walls[0].x, walls[0].y);
-            level_problem f = finding(line, false, "nav-link-through-wall",
+            level_finding f = finding(finding_about::nav_point, false, "nav-link-through-wall",
                                       title + " link " + std::to_string(k) + " to point " + std::to_string(to) +
                                           " runs through " + what);
             with_cell(f, walls[0].x, walls[0].y);
@@ -111,7 +109,7 @@ bool on_edge(int x, int y) { return x == 0 || y == 0 || x == grid_size - 1 || y 
 // The open cells no player reaches, as one line at the first of them, and
 // the first open edge cell a player reaches (any open edge cell when no
 // Warp In stands on open floor), both in file order.
-void check_cells(std::vector<level_problem>& out, const level& lvl, const reach_map& reach, const file_lines& lines) {
+void check_cells(std::vector<level_finding>& out, const level& lvl, const reach_map& reach) {
     int unreachable = 0, first_x = -1, first_y = -1;
     int edge_x = -1, edge_y = -1;
     for (int x = 0; x < grid_size; x++)
@@ -123,14 +121,14 @@ void check_cells(std::vector<level_problem>& out, const level& lvl, const reach_
         }
     if (unreachable > 0) {
         const bool one = unreachable == 1;
-        level_problem p = finding(lines.cell(first_x, first_y), false, "cells-unreachable",
+        level_finding p = finding(finding_about::cell, false, "cells-unreachable",
                                   std::to_string(unreachable) + (one ? " open cell" : " open cells") + unreached +
                                       " (the first is " + cell_name(first_x, first_y) + ")");
         with_cell(p, first_x, first_y);
         out.push_back(std::move(p));
     }
     if (edge_x >= 0) {
-        level_problem p = finding(lines.cell(edge_x, edge_y), false, "open-edge",
+        level_finding p = finding(finding_about::cell, false, "open-edge",
                                   "open floor reaches the grid's edge at " + cell_name(edge_x, edge_y) +
                                       ": a player can walk off the level there");
         with_cell(p, edge_x, edge_y);
@@ -140,10 +138,10 @@ void check_cells(std::vector<level_problem>& out, const level& lvl, const reach_
 
 }  // namespace
 
-std::vector<level_problem> play_problems(const level& lvl, const reach_map& reach, const file_lines& lines) {
-    std::vector<level_problem> out;
-    check_objects(out, lvl, reach, lines);
-    check_navs(out, lvl, reach, lines);
-    check_cells(out, lvl, reach, lines);
+std::vector<level_finding> play_findings(const level& lvl, const reach_map& reach) {
+    std::vector<level_finding> out;
+    check_objects(out, lvl, reach);
+    check_navs(out, lvl, reach);
+    check_cells(out, lvl, reach);
     return out;
 }

@@ -1,6 +1,9 @@
-// One finding of `kzx7map check`: where it stands in the level file, how
-// bad it is, a short stable code for tools, the message, and what it is
-// about. Every check, of the file or of play, gives these.
+// One finding of `kzx7map check` as it reports it: where it stands in the
+// level file, how bad it is, a short stable code for tools, the message,
+// and what it is about. The findings about the loaded level come from the
+// check library (check/finding.h) and take the line of what they are
+// about; those about the file's text (numbers, the loader's notes, a file
+// that does not load) are kzx7map's own.
 #pragma once
 
 #include <string>

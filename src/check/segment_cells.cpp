@@ -1,4 +1,4 @@
-#include "segment_cells.h"
+#include "check/segment_cells.h"
 
 #include <algorithm>
 #include <cmath>

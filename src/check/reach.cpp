@@ -1,9 +1,9 @@
-#include "reach.h"
+#include "check/reach.h"
 
 #include <vector>
 
+#include "check/segment_cells.h"
 #include "model/cell_geometry.h"
-#include "segment_cells.h"
 
 namespace {
 
