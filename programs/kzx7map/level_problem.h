@@ -18,7 +18,7 @@ struct level_problem {
     int cell_x = -1, cell_y = -1;  // the grid cell to look at (both set or neither)
     int object = -1;               // object slot
     int nav_point = -1;            // navigation point
-    int link = -1;                 // with nav_point: which of its four links
+    int link = -1;                 // with nav_point: which of its links, 1 to 4 as the editor numbers them
 
     bool has_cell() const { return cell_x >= 0 && cell_y >= 0; }
 };

@@ -27,7 +27,8 @@ struct level_finding {
     int cell_x = -1, cell_y = -1;  // the grid cell to look at (both set or neither)
     int object = -1;               // object slot
     int nav_point = -1;            // navigation point
-    int link = -1;                 // with nav_point: which of its four links (next[link])
+    int link = -1;                 // with nav_point: which of its four links (next[link]); messages
+                                   // number them 1 to 4, as the editor does
     int setting = -1;              // its place in the settings table (setting_place)
 
     bool has_cell() const { return cell_x >= 0 && cell_y >= 0; }

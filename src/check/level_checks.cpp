@@ -171,9 +171,9 @@ void check_navs(finding_list& out, const level& lvl) {
             const int to = p.next[k];
             if (to == -1) continue;
             if (to == i)
-                out.warning("nav-link-to-itself", title + " link " + std::to_string(k) + " leads to itself");
+                out.warning("nav-link-to-itself", title + " link " + std::to_string(k + 1) + " leads to itself");
             else if (!placed(lvl, to))
-                out.warning("nav-link-unplaced", title + " link " + std::to_string(k) + " names point " +
+                out.warning("nav-link-unplaced", title + " link " + std::to_string(k + 1) + " names point " +
                                                      std::to_string(to) + ", which is not placed");
         }
         if (!on_the_grid)
