@@ -57,7 +57,7 @@ void add_at_lines(std::vector<level_problem>& all, std::vector<level_finding> fo
         p.cell_x = f.cell_x, p.cell_y = f.cell_y;
         p.object = f.object;
         p.nav_point = f.nav_point;
-        p.link = f.link >= 0 ? f.link + 1 : -1;
+        p.link = f.link >= 0 ? link_number(f.link) : -1;
         all.push_back(std::move(p));
     }
 }

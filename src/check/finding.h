@@ -27,9 +27,12 @@ struct level_finding {
     int cell_x = -1, cell_y = -1;  // the grid cell to look at (both set or neither)
     int object = -1;               // object slot
     int nav_point = -1;            // navigation point
-    int link = -1;                 // with nav_point: which of its four links (next[link]); messages
-                                   // number them 1 to 4, as the editor does
+    int link = -1;                 // with nav_point: which of its four links (next[link])
     int setting = -1;              // its place in the settings table (setting_place)
 
     bool has_cell() const { return cell_x >= 0 && cell_y >= 0; }
 };
+
+// How messages and reports number a point's links: 1 to 4, as the editor's
+// status and key help do; `k` indexes Nav_point::next.
+constexpr int link_number(int k) { return k + 1; }

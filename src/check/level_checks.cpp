@@ -170,11 +170,12 @@ void check_navs(finding_list& out, const level& lvl) {
         for (int k = 0; k < 4; k++) {
             const int to = p.next[k];
             if (to == -1) continue;
+            const std::string link = title + " link " + std::to_string(link_number(k));
             if (to == i)
-                out.warning("nav-link-to-itself", title + " link " + std::to_string(k + 1) + " leads to itself");
+                out.warning("nav-link-to-itself", link + " leads to itself");
             else if (!placed(lvl, to))
-                out.warning("nav-link-unplaced", title + " link " + std::to_string(k + 1) + " names point " +
-                                                     std::to_string(to) + ", which is not placed");
+                out.warning("nav-link-unplaced",
+                            link + " names point " + std::to_string(to) + ", which is not placed");
         }
         if (!on_the_grid)
             out.warning("nav-off-grid", title + " at " + point_in_message(p.pos.x, p.pos.y) + " is off the grid");

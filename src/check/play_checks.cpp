@@ -94,8 +94,8 @@ void check_navs(std::vector<level_finding>& out, const level& lvl, const reach_m
                                          : "the walls of " + std::to_string(walls.size()) + " cells, first " +
                                                cell_name(walls[0].x, walls[0].y);
             level_finding f = finding(finding_about::nav_point, false, "nav-link-through-wall",
-                                      title + " link " + std::to_string(k + 1) + " to point " + std::to_string(to) +
-                                          " runs through " + what);
+                                      title + " link " + std::to_string(link_number(k)) + " to point " +
+                                          std::to_string(to) + " runs through " + what);
             with_cell(f, walls[0].x, walls[0].y);
             f.nav_point = i;
             f.link = k;
