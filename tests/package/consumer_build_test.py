@@ -2,8 +2,9 @@
 build into a scratch prefix, builds the example program against the CMake
 package there (and once more from the pkg-config file) and runs it.
 `subproject`: a throw-away game project takes this source tree in with
-add_subdirectory (GoogleTest and Google Benchmark made unfindable) and
-builds and runs the example in it.
+add_subdirectory (GoogleTest and Google Benchmark made unfindable): its
+default configuration declares the artwork tools, and a build that takes
+this build's artwork (KZX7_PREBUILT_ARTWORK) builds and runs the example.
 
 The example runs without a screen on a level file made here, in an empty
 folder, so it must find the textures the build put beside it."""
@@ -113,14 +114,24 @@ def subproject(args):
                 "add_subdirectory(%s kzx7)\n"
                 "add_subdirectory(%s walk)\n"
                 % (args.source, os.path.join(args.source, "examples", "walk")))
+    no_tests = ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]
+    # By default the game's build makes the artwork with the project's tools.
     build = os.path.join(args.work, "game-build")
-    cmake_configure(args, game, build, "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
-                    "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON")
+    cmake_configure(args, game, build, *no_tests)
     targets = run(["cmake", "--build", build, "--target", "help"])
     for absent in ["kzx7lev", "kzx7view", "gui_demo", "kzx7_testsupport", "model_tests"]:
         check(not re.search(r"^%s\b" % absent, targets, re.M), "subproject: no target %s by default" % absent)
-    run(["cmake", "--build", build, "--target", "kzx7_walk"])
-    walk(args, os.path.join(build, "walk", "kzx7_walk"), "subproject")
+    for tool in ["make_textures", "kzx7_textures", "kzx7_artwork_files"]:
+        check(re.search(r"^%s\b" % tool, targets, re.M), "subproject: the artwork target %s" % tool)
+    # The game built here takes the artwork this project's build made
+    # (KZX7_PREBUILT_ARTWORK), as a game with artwork at hand may: no
+    # artwork tool is built or run, and the example finds the textures.
+    shared = os.path.join(args.work, "game-build-prebuilt")
+    cmake_configure(args, game, shared, "-DKZX7_PREBUILT_ARTWORK=" + os.path.join(args.build, "out"), *no_tests)
+    targets = run(["cmake", "--build", shared, "--target", "help"])
+    check(not re.search(r"^make_textures\b", targets, re.M), "subproject with prebuilt artwork: no artwork tool")
+    run(["cmake", "--build", shared, "--target", "kzx7_walk"])
+    walk(args, os.path.join(shared, "walk", "kzx7_walk"), "subproject")
 
 
 def main():
