@@ -3,7 +3,9 @@
 # system packages the project needs (only those missing), configures and
 # builds it, which also draws the artwork into build/out.
 #   scripts/setup.sh [--only "TARGET..."] [BUILD_DIR [extra cmake arguments...]]
-# With --only, just those targets (and what they need) are built.
+# With --only, just those targets (and what they need) are built. The
+# settings of the usual builds are CMake presets (CMakePresets.json):
+#   scripts/setup.sh build-sanitize --preset sanitize
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 targets=()

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/level_problem.h"
+#include "level_problem.h"
 
 enum class report_format { text, json };
 

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "record_lines.h"
+#include "check/finding_text.h"
+#include "check/level_checks.h"
+#include "level_problem.h"
 #include "levelfile/load_report.h"
 #include "model/level.h"
-#include "play/level_problem.h"
-#include "play/problem_text.h"
-
-// How many texture numbers the datafile holds; unknown when no datafile
-// was loaded, and then no texture number is checked.
-constexpr int textures_unknown = -1;
 
 // Number fields that do not read back as written (exponent form, stray
 // characters) and empty number fields.
@@ -28,14 +24,10 @@ std::vector<level_problem> load_notes(const load_report& report);
 // could not be read at all: "unreadable", line 0).
 level_problem load_failure(const load_report& report);
 
-// Textures, flat colours, objects, warp ends, shooters, the finish line,
-// navigation links and Warp Ins.
-std::vector<level_problem> check_level(const level& lvl, const level_settings& settings,
-                                       const record_lines& lines, int textures_held);
-
-// Everything above and the play checks (play/play_checks.h), ordered by
-// line (problems on one line keep the order in which they were found).
-// The report must hold the fields the loader read (load_level_file with
-// keep_fields).
+// Everything above, the checks of the loaded level (check/level_checks.h)
+// and the play checks (check/play_checks.h), each at the line of what it is
+// about, ordered by line (problems on one line keep the order in which
+// they were found). The report must hold the fields the loader read
+// (load_level_file with keep_fields).
 std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
                                         const load_report& report, int textures_held);

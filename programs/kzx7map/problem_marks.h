@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "check/reach.h"
+#include "level_problem.h"
 #include "model/level.h"
 #include "model/world.h"
-#include "play/level_problem.h"
-#include "play/reach.h"
 
 struct BITMAP;
 

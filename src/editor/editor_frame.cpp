@@ -107,33 +107,33 @@ static void right_button(editor_state& s, grid_cell c) {
 }
 
 bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
-    // 1-4: the level from above.
+    // The level from above: cells, object markers, navigation points.
     draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.pictures);
     draw_object_markers(s, back);
     draw_level_navs(s, back);
-    // 5-6: the preview box and the mode's status texts.
+    // The texture preview box and the mode's status texts.
     if (s.edit_mode == mode_map || s.edit_mode == mode_object) draw_texture_preview(s, back);
     if (s.edit_mode == mode_map) draw_map_status(s, back);
     if (s.edit_mode == mode_object) draw_object_status(s, back);
     if (s.edit_mode == mode_nav) draw_nav_status(s, back);
-    // 7: the overlay every mode shows.
+    // The overlay every mode shows.
     draw_common_overlay(back);
     draw_notice(s, back);
     // Over the frame only while their key is held: the texture chooser,
     // then the key help.
     if (key[KEY_TAB]) draw_texture_chooser(s, back);
     if (key[KEY_F1]) draw_key_help(s, back);
-    // 8: show the frame.
+    // Show the frame; the back buffer starts the next one cleared.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
     clear_to_color(back, 0);
-    // 9: keys.
+    // Keys: scrolling, texture and height, the selection values, the mode, undo.
     handle_scroll_keys(s);
     handle_select_keys(s);
     handle_sel12_keys(s);
     handle_sel34_keys(s);
     handle_mode_keys(s);
     handle_history_keys(s);
-    // 10: the mouse; the cell is recomputed for each button from the
+    // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
     // While Tab is held the buttons belong to the texture chooser.
     if (key[KEY_TAB] || s.chooser_owns_mouse) {
@@ -150,10 +150,10 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     s.chooser_latch = !(mouse_b & 3);
     // A stroke ends with its buttons; a click of the other modes ends at once.
     if (s.edit_mode != mode_map || !(mouse_b & 3)) history_record(s.history, edited(s));
-    // 11: F2 saves, then F3 loads, in every frame the key is down. A load is
+    // The file keys: F2 saves, then F3 loads, in every frame the key is down. A load is
     // one step of its own.
     if (key[KEY_F3]) history_record(s.history, edited(s));
     if (handle_file_keys(s)) history_record(s.history, edited(s));
-    // 12: Esc ends the editor at the end of the frame.
+    // Esc ends the editor at the end of the frame.
     return !key[KEY_ESC];
 }

@@ -28,14 +28,19 @@ struct editor_state {
     int edit_mode = mode_map;
     int cur_texture = 0;
     int cur_height = 10;
-    int sel1 = 0, sel2 = 0, sel3 = 0, sel4 = 0;
+    // The selection values, shared by the modes as the game defines them
+    // (a link is stored plus one: 0 links nowhere):
+    int sel1 = 0;  // the next object's amount, and the next point's link 1 (PgUp/PgDn)
+    int sel2 = 0;  // the next object's kind, and the next point's link 2 (Comma/Stop)
+    int sel3 = 0;  // the next point's link 3 (P/O)
+    int sel4 = 0;  // the next point's link 4 (I/U)
     bool warp_end_pending = false;
 
     // Edge-trigger latches: armed (true) while none of the group's keys is down.
     bool scroll_latch = true;
     bool select_latch = true;
-    bool sel12_latch = true;
-    bool sel34_latch = true;
+    bool sel12_latch = true;  // PgUp/PgDn and Comma/Stop, which change sel1 and sel2
+    bool sel34_latch = true;  // P/O and I/U, which change sel3 and sel4
     bool mouse_latch = true;
     bool history_latch = true;  // Z and Y, read with Ctrl (and Shift)
     // A button pressed while Tab was held belongs to the texture chooser

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "editor/unsaved_changes.h"
 #include "levelfile/level_loader.h"
@@ -35,7 +36,9 @@ void show_notice(editor_state& s, const std::string& text) {
 }
 
 bool save_editor_level(editor_state& s, const std::string& path) {
-    const save_report r = save_level_file(path, s.lvl, level_settings::from_globals());
+    // The text is built once: written, then remembered as the saved level.
+    std::string text = level_text(s.lvl, level_settings::from_globals());
+    const save_report r = save_level_text(path, text);
     if (!r.ok) {
         report_failure("save failed, the level is still in memory and \"" + path + "\" was not changed: " +
                        r.message);
@@ -44,7 +47,7 @@ bool save_editor_level(editor_state& s, const std::string& path) {
     }
     last_reported.clear();
     clear_notice(s);
-    remember_level_as_saved(s);
+    remember_level_as_saved(s, std::move(text));
     return true;
 }
 

@@ -10,7 +10,8 @@
 
 #include "editor/editor_state.h"
 
-// Frame step 11: KEY_F2 saves, then KEY_F3 loads. True when a load succeeded.
+// Read once a frame, after the mouse: KEY_F2 saves, then KEY_F3 loads. True
+// when a load succeeded.
 bool handle_file_keys(editor_state& s);
 
 // Each returns true on success; on failure reports on stderr (a failure

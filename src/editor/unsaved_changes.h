@@ -7,4 +7,6 @@
 
 // After a successful save or load, and at start-up.
 void remember_level_as_saved(editor_state& s);
+// The same when the caller has just built the level's text (a save).
+void remember_level_as_saved(editor_state& s, std::string text);
 bool level_has_unsaved_changes(const editor_state& s);

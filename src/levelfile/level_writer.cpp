@@ -17,6 +17,10 @@ std::string level_text(const level& lvl, const level_settings& settings) {
 
 save_report save_level_file(const std::string& path, const level& lvl, const level_settings& settings,
                             const replace_options& options) {
-    const replace_report r = replace_file_contents(path, level_text(lvl, settings), options);
+    return save_level_text(path, level_text(lvl, settings), options);
+}
+
+save_report save_level_text(const std::string& path, const std::string& text, const replace_options& options) {
+    const replace_report r = replace_file_contents(path, text, options);
     return {r.ok, r.message, r.backup};
 }

@@ -25,3 +25,6 @@ struct save_report {
 // for a copy that is not the user's own file).
 save_report save_level_file(const std::string& path, const level& lvl, const level_settings& settings,
                             const replace_options& options = {});
+// The same for a level's text made beforehand (level_text), for a caller
+// that keeps the text too.
+save_report save_level_text(const std::string& path, const std::string& text, const replace_options& options = {});

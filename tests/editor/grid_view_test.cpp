@@ -44,6 +44,24 @@ TEST_F(GridViewTest, EmptyGridDrawsNothing) {
     EXPECT_EQ(count_colour(target, 0, 0, 639, 479, 0), 640 * 480);
 }
 
+// The view from above never turns: its angle parameter is kept in the
+// signature the game's code calls, and ignored.
+TEST_F(GridViewTest, AngleIsNotUsed) {
+    lvl->grid[25][25] = {300, 7};
+    lvl->grid[27][24] = {2, 0};
+    draw(25.5, 24.5);
+    ASSERT_GT(count_colour(target, 0, 0, 639, 479, 0), 0);
+    ASSERT_LT(count_colour(target, 0, 0, 639, 479, 0), 640 * 480) << "the cells are drawn";
+    BITMAP* unturned = make_bitmap();
+    blit(target, unturned, 0, 0, 0, 0, 640, 480);
+    for (double angle : {1.3, -2.0, 3.14159}) {
+        clear_to_color(target, 0);
+        draw_map_2d(target, lvl->grid, vector(25.5, 24.5, 0), angle, project_pictures());
+        EXPECT_TRUE(same_pixels(target, unturned)) << "angle " << angle;
+    }
+    destroy_bitmap(unturned);
+}
+
 TEST_F(GridViewTest, TexturedCellShowsItsPictureAndLabel) {
     lvl->grid[25][25] = {300, 7};  // texture 44, item 57
     draw(25, 25);

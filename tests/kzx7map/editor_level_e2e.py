@@ -84,8 +84,8 @@ kzx7.map:2507: warning: object 3 (Checkpoint) at (20, 25) cannot be reached from
 kzx7.map:2508: error: object 4 (Warp Point) leads into the wall of cell [22][22]
 kzx7.map:2513: warning: navigation point 3 stands inside the wall of cell [28][25]
 kzx7.map:2514: warning: navigation point 4 is reached from no other point
-kzx7.map:2514: warning: navigation point 4 link 0 to point 3 runs through the wall of cell [22][22]
 kzx7.map:2514: warning: navigation point 4 link 1 to point 3 runs through the wall of cell [22][22]
+kzx7.map:2514: warning: navigation point 4 link 2 to point 3 runs through the wall of cell [22][22]
 kzx7.map: 1 error, 8 warnings
 """
 print(out)
@@ -104,8 +104,8 @@ check([(f["line"], f["code"], f["cell"], f["object"], f["nav_point"], f["link"])
     (2508, "warp-end-in-wall", [22, 22], 4, None, None),
     (2513, "nav-in-wall", [28, 25], None, 3, None),
     (2514, "nav-unlinked", [21, 21], None, 4, None),
-    (2514, "nav-link-through-wall", [22, 22], None, 4, 0),
     (2514, "nav-link-through-wall", [22, 22], None, 4, 1),
+    (2514, "nav-link-through-wall", [22, 22], None, 4, 2),
 ], "the JSON findings with what they are about")
 
 code, out, err = run(work, "info", "kzx7.map")

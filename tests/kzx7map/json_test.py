@@ -55,7 +55,7 @@ about = [
     ("object_in_wall", "object-in-wall", 2505, [30, 30], 1, None, None),
     ("object_in_wall", "object-in-wall", 2507, [20, 20], 3, None, None),
     ("warp_end_in_wall", "warp-end-in-wall", 2505, [30, 30], 1, None, None),
-    ("link_through_wall", "nav-link-through-wall", 2513, [40, 9], None, 7, 0),
+    ("link_through_wall", "nav-link-through-wall", 2513, [40, 9], None, 7, 1),
     ("link_through_wall", "nav-in-wall", 2514, [10, 20], None, 8, None),
     ("unreachable", "cells-unreachable", 1584, [31, 31], None, None, None),
     ("unreachable", "object-unreachable", 2507, [33, 33], 3, None, None),

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "play/play_checks.h"
-#include "play/segment_cells.h"
+#include "check/play_checks.h"
+#include "check/segment_cells.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(Reach, OnlyLiveWarpInsOnOpenFloorStartAWalk) {
     EXPECT_FALSE(m.walked);
 
     // Then nothing is called unreachable, and any open edge cell is named.
-    const std::vector<level_problem> found = play_problems(*lvl, m, file_lines());
+    const std::vector<level_finding> found = play_findings(*lvl, m);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].code, "object-in-wall");
     EXPECT_TRUE(found[0].error) << "a Warp In inside a wall";

@@ -5,7 +5,9 @@ links the static libraries into a game's shared library.
 `subproject`: a throw-away game project takes this source tree in with
 add_subdirectory (GoogleTest and Google Benchmark made unfindable, shared
 libraries asked for, targets and a cache variable of its own named like the
-module's old ones) and builds and runs the example in it.
+module's old ones): its default configuration declares the artwork tools
+and draws no artwork for a library that needs none, and a build that takes
+this build's artwork (KZX7_PREBUILT_ARTWORK) builds and runs the example.
 
 The example runs without a screen on a level file made here, in an empty
 folder, so it must find the textures the build put beside it."""
@@ -173,21 +175,32 @@ def subproject(args):
                 "  message(FATAL_ERROR \"the module changed DAT_TOOL\")\n"
                 "endif()\n"
                 % (args.source, os.path.join(args.source, "examples", "walk")))
+    no_tests = ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]
+    # By default the game's build makes the artwork with the project's tools.
     build = os.path.join(args.work, "game-build")
     # Shared libraries here (the installed test covers static ones).
-    cmake_configure(args, game, build, "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
-                    "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON", "-DBUILD_SHARED_LIBS=ON")
+    cmake_configure(args, game, build, "-DBUILD_SHARED_LIBS=ON", *no_tests)
     targets = run(["cmake", "--build", build, "--target", "help"])
     for absent in ["kzx7lev", "kzx7view", "gui_demo", "kzx7_testsupport", "model_tests"]:
         check(not re.search(r"^%s\b" % absent, targets, re.M), "subproject: no target %s by default" % absent)
+    for tool in ["kzx7_make_textures", "kzx7_textures", "kzx7_artwork_files"]:
+        check(re.search(r"^%s\b" % tool, targets, re.M), "subproject: the artwork target %s" % tool)
     # A library that needs no artwork draws none.
     run(["cmake", "--build", build, "--target", "kzx7_model"])
     check(not os.path.exists(os.path.join(build, "kzx7", "out", "textures.dat")),
           "subproject: building kzx7_model draws no artwork")
-    run(["cmake", "--build", build, "--target", "kzx7_walk"])
     check(os.path.exists(os.path.join(build, "kzx7", "libkzx7_model.so.1")),
           "subproject: BUILD_SHARED_LIBS gives shared libraries with a SOVERSION")
-    walk(args, os.path.join(build, "walk", "kzx7_walk"), "subproject")
+    # The game built here takes the artwork this project's build made
+    # (KZX7_PREBUILT_ARTWORK), as a game with artwork at hand may: no
+    # artwork tool is built or run, and the example finds the textures.
+    shared = os.path.join(args.work, "game-build-prebuilt")
+    cmake_configure(args, game, shared, "-DBUILD_SHARED_LIBS=ON",
+                    "-DKZX7_PREBUILT_ARTWORK=" + os.path.join(args.build, "out"), *no_tests)
+    targets = run(["cmake", "--build", shared, "--target", "help"])
+    check(not re.search(r"^kzx7_make_textures\b", targets, re.M), "subproject with prebuilt artwork: no artwork tool")
+    run(["cmake", "--build", shared, "--target", "kzx7_walk"])
+    walk(args, os.path.join(shared, "walk", "kzx7_walk"), "subproject")
 
 
 def main():

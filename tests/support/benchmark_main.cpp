@@ -1,9 +1,14 @@
 // The main of every benchmark program: headless Allegro, the run, then the
-// ratios of benchmark_ratios.h.
+// ratios of benchmark_ratios.h. Each run works in an empty folder of its
+// own, so that no level file or settings in the folder it was started from
+// find their way into the measured scene; artwork comes by its full path.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -63,6 +68,28 @@ private:
     std::vector<std::string> order_;
 };
 
+// An empty folder made for this run, removed when it ends.
+class own_empty_folder {
+public:
+    own_empty_folder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/kzx7-benchmark-XXXXXX";
+        if (!mkdtemp(&name[0]) || chdir(name.c_str()) != 0) {
+            std::fprintf(stderr, "cannot work in an empty folder %s\n", name.c_str());
+            std::exit(1);
+        }
+        path_ = name;
+    }
+    ~own_empty_folder() {
+        std::error_code ignored;
+        std::filesystem::current_path("/", ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    std::string path_;
+};
+
 }  // namespace
 
 benchmark_ratio::benchmark_ratio(const char* what, const char* benchmark, const char* baseline) {
@@ -70,6 +97,7 @@ benchmark_ratio::benchmark_ratio(const char* what, const char* benchmark, const 
 }
 
 int main(int argc, char** argv) {
+    const own_empty_folder folder;
     start_headless_allegro();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,0 +1,14 @@
+// What would break a match on a level that loads: objects inside walls,
+// Warp Points that throw the player into a wall, navigation links through
+// walls, places no player can reach, and open floor at the grid's edge.
+#pragma once
+
+#include <vector>
+
+#include "check/finding.h"
+#include "check/reach.h"
+#include "model/level.h"
+
+// Every play finding, in the order: objects, navigation points, cells
+// (each in slot or grid order). `reach` is walk_from_warp_ins(lvl).
+std::vector<level_finding> play_findings(const level& lvl, const reach_map& reach);
