@@ -13,14 +13,19 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/recovery.h"
+#include "fileio/printable_text.h"
 #include "levelfile/level_file_argument.h"
 #include "screen/game_screen.h"
+#include "screen/quit_request.h"
 #include "screen/text_output.h"
 
 namespace {
 
+// The status when unsaved changes were left behind.
+constexpr int exit_work_dropped = 3;
+
 void say(const std::string& line) {
-    if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
+    if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", printable_text(line).c_str());
 }
 
 }  // namespace
@@ -38,18 +43,33 @@ int main(int argc, char** argv) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
     if (!open_game_screen("kzx7lev", game)) return 1;
+    install_quit_request_handlers();
 
     auto state = std::make_unique<editor_state>(game.textures, file.path);
     moon_sun = 16;
     start_editing(*state);
 
-    while (run_editor_frame(*state, game.back_buffer, screen)) {
+    // Leaving keeps the unsaved changes; when nothing can keep them the
+    // editor stays, says so, and only a second request leaves without them.
+    int status = 0;
+    for (bool warned = false;;) {
+        while (run_editor_frame(*state, game.back_buffer, screen) && !quit_requested()) {
+        }
+        const kept_work kept = keep_unsaved_changes(*state);
+        say(kept.line);
+        if (kept.result != kept_work::dropped) break;
+        if (warned) {
+            status = exit_work_dropped;
+            break;
+        }
+        warned = true;
+        warn_that_work_would_be_dropped(*state);
+        clear_quit_request();
+        while (key[KEY_ESC]) rest(10);
     }
-
-    say(keep_unsaved_changes(*state));
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
     allegro_exit();
-    return 0;
+    return status;
 }
 END_OF_MAIN()

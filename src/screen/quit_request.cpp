@@ -2,7 +2,10 @@
 
 #include <allegro.h>
 
+#include <signal.h>
+
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
