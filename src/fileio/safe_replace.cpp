@@ -333,6 +333,16 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         }
     }
 
+    // A sticky folder lets only the file's owner, its own owner and root
+    // put another file at a name: found out now, before anything moves.
+    struct stat folder_st;
+    if (exists && st.st_nlink == 1 && fstat(folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
+        geteuid() != 0 && geteuid() != st.st_uid && geteuid() != folder_st.st_uid) {
+        r.message = failure("replace", target, EPERM) +
+                    " (in a sticky folder only the file's owner or the folder's may replace it); nothing was changed";
+        return r;
+    }
+
     const bool backup = exists && options.backups > 0;
     std::vector<std::string> backup_names;
     if (backup) {
