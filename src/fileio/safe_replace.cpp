@@ -354,17 +354,19 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         }
     }
 
-    // The old bytes are safe under a temporary name before anything moves.
+    // The old bytes are kept under a temporary name before anything moves.
     new_file old_bytes;
-    if (backup && !keep_old_bytes(folder.fd, base, target, readable.fd, st, old_bytes, r.message)) {
+    const auto keep_old = [&] {
+        if (!backup || keep_old_bytes(folder.fd, base, target, readable.fd, st, old_bytes, r.message)) return true;
         r.message = "no backup made, so nothing was replaced: " + r.message;
-        return r;
-    }
+        return false;
+    };
     backup_rotation rotation(folder.fd, dir);
 
     if (exists && st.st_nlink > 1) {
         // Every name must keep showing the same file: rewritten in place,
         // its new size reserved before the backups move or a byte changes.
+        if (!keep_old()) return r;
         if (bytes.size() > static_cast<unsigned long long>(st.st_size)) {
             const int err = posix_fallocate(writable.fd, 0, static_cast<off_t>(bytes.size()));
             if (err != 0) {
@@ -388,6 +390,7 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         if (!f.open(folder.fd, target, r.message)) return r;
         if (exists) give_rights_of(f.fd(), readable.fd, st, true);
         if (!f.write_and_flush(bytes, r.message) || !f.name_it(r.message) || !f.close_it(r.message)) return r;
+        if (!keep_old()) return r;
         if (backup && !rotation.move_up(backup_names, old_bytes.name(), r.message)) return r;
         if (renameat(folder.fd, f.name().c_str(), folder.fd, base.c_str()) != 0) {
             r.message = failure("replace", target, errno) +
