@@ -54,6 +54,10 @@ std::string per_user_stem(const std::string& level_path) {
     if (char* real = realpath(dir.c_str(), nullptr)) {
         whole = beside(real, base);
         free(real);
+    } else if (level_path[0] != '/') {
+        char* here = getcwd(nullptr, 0);
+        whole = here ? beside(here, level_path) : level_path;
+        free(here);
     } else {
         whole = level_path;
     }
