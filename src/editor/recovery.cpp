@@ -161,6 +161,6 @@ kept_work keep_unsaved_changes(const editor_state& s) {
 }
 
 void warn_that_work_would_be_dropped(editor_state& s) {
-    s.notice = "Changes NOT kept (disk?): Esc again leaves without them";
+    s.notice = "Changes cannot be kept anywhere: Esc again leaves without them";
     s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
 }
