@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<editor_state>(game.textures, file.path);
     moon_sun = 16;
     start_editing(*state);
+    keep_work_if_display_is_lost(state.get());
 
     // Leaving keeps the unsaved changes; when nothing can keep them the
     // editor stays, says so, and only a second request leaves without them.
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         clear_quit_request();
         while (key[KEY_ESC]) rest(10);
     }
+    keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
     allegro_exit();

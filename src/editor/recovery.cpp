@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <chrono>
 #include <set>
@@ -14,10 +15,12 @@
 
 #include "editor/unsaved_changes.h"
 #include "fileio/link_policy.h"
+#include "fileio/printable_text.h"
 #include "fileio/numbered_file.h"
 #include "fileio/sibling_name.h"
 #include "fileio/user_state_folder.h"
 #include "levelfile/level_writer.h"
+#include "screen/lost_display.h"
 
 namespace {
 
@@ -163,4 +166,23 @@ kept_work keep_unsaved_changes(const editor_state& s) {
 void warn_that_work_would_be_dropped(editor_state& s) {
     s.notice = "Changes cannot be kept anywhere: Esc again leaves without them";
     s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
+}
+
+namespace {
+
+const editor_state* work_to_keep = nullptr;
+
+int keep_work_of_lost_display() {
+    if (!work_to_keep) return 1;
+    const kept_work k = keep_unsaved_changes(*work_to_keep);
+    std::fprintf(stderr, "kzx7lev: the connection to the display was lost%s%s\n", k.line.empty() ? "" : "; ",
+                 printable_text(k.line).c_str());
+    return k.result == kept_work::dropped ? 3 : 1;
+}
+
+}  // namespace
+
+void keep_work_if_display_is_lost(const editor_state* s) {
+    work_to_keep = s;
+    on_lost_display(keep_work_of_lost_display);
 }

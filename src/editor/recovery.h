@@ -32,6 +32,12 @@ struct kept_work {
 // On leaving: when the level has unsaved changes, writes a recovery file.
 kept_work keep_unsaved_changes(const editor_state& s);
 
+// From now on, a lost connection to the X server keeps the level's unsaved
+// changes as leaving does, says so on stderr, and ends the program with
+// status 1 (3 when the changes could not be kept). nullptr: nothing to keep
+// any more (the state is about to go).
+void keep_work_if_display_is_lost(const editor_state* s);
+
 // When the work could not be kept: the notice the editor shows until it
 // leaves, saying that a second Esc leaves without the changes.
 void warn_that_work_would_be_dropped(editor_state& s);

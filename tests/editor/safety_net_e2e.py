@@ -1,10 +1,11 @@
 """The editor's safety net on a real X server with real keys: a drag undone
 and redone then saved, compared with the expected file; a load over edits
 undone; a second level file edited by name (and the viewer on it); Esc
-with changes (or SIGTERM, SIGHUP) leaving a recovery file, in the per-user folder when not beside the level,
+with changes (or SIGTERM, SIGHUP, the close button, a lost display) leaving a recovery file, in the per-user folder when not beside the level,
 or staying open when nothing can keep them; the key help and the texture chooser,
 and the frame after their key is released identical to the frame before."""
 
+import ctypes
 import os
 import signal
 import tempfile
@@ -215,6 +216,55 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
         check(name in s.stderr(), "%s: one line says where: %r" % (signal_number.name, s.stderr()))
     check(read(os.path.join(s.workdir, "kzx7.map.recover")) != read(os.path.join(s.workdir, "kzx7.map.recover2")),
           "the second run's recovery did not replace the first's")
+
+
+# ... and so do the window's close button (WM_DELETE_WINDOW, as a window
+# manager sends it) and a lost connection to the X server.
+def close_window(session):
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = (ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int)
+    x11.XSendEvent.argtypes = (ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p)
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = (ctypes.c_void_p,)
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(session.display.encode())
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(session.window, 16)
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    click(s, *cell_centre(23, 21))
+    close_window(s)
+    status = s.wait_exit()
+    check(status == 0, "the close button ends the editor, status 0 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (23, 21): "10,256"}),
+          "the close button: kzx7.map.recover holds the edited level")
+    s.start()
+    click(s, *cell_centre(24, 21))
+    s.xvfb.terminate()
+    status = s.wait_exit()
+    check(status == 1, "a lost display ends the editor with status 1 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover2")) == level_file({**PRESETS, (24, 21): "10,256"}),
+          "a lost display: kzx7.map.recover2 holds the edited level")
+    check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
+          "and says so: %r" % s.stderr())
 
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")
