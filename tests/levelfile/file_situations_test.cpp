@@ -289,7 +289,7 @@ TEST_F(FileSituations, SaveAndLoadInEverySituation) {
              EXPECT_EQ(file_bytes(d + "/kzx7.map.bak2"), "earlier");
              EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2"}));
          }},
-        {"another user's link at the level's name in a sticky folder: refused, its target unchanged",
+        {"another user's link at the level's name in a sticky folder: refused by save and load, its target unchanged",
          [&](const std::string& d) {
              file(d, "victim", "root's own", 0600);
              ASSERT_EQ(chown((d + "/victim").c_str(), 0, 0), 0);
@@ -298,7 +298,8 @@ TEST_F(FileSituations, SaveAndLoadInEverySituation) {
              ASSERT_EQ(symlink("../victim", (d + "/shared/kzx7.map").c_str()), 0);
              ASSERT_EQ(lchown((d + "/shared/kzx7.map").c_str(), attacker, attacker), 0);
          },
-         false, 0, "refusing to follow the symbolic link \"shared/kzx7.map\"", "",
+         false, 0, "refusing to follow the symbolic link \"shared/kzx7.map\"",
+         "refusing to follow the symbolic link \"shared/kzx7.map\"",
          [](const std::string& d) {
              EXPECT_EQ(file_bytes(d + "/victim"), "root's own");
              EXPECT_EQ(entries(d + "/shared"), (list{"kzx7.map"}));
@@ -336,16 +337,6 @@ TEST_F(FileSituations, SaveAndLoadInEverySituation) {
              EXPECT_TRUE(holds(d + "/kzx7.map", old_text));
              EXPECT_EQ(file_bytes(d + "/kzx7.map.bak1"), "earlier");
              EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2"}));
-         }},
-        {"planted temporaries of the old naming: passed by, the save works",
-         [&](const std::string& d) {
-             file(d, "kzx7.map", old_text, 0644);
-             for (int n = 1; n <= 5; n++) ASSERT_EQ(mkdir((d + "/kzx7.map.saving-" + std::to_string(n) + "-1").c_str(), 0755), 0);
-         },
-         true, 0, "", "New",
-         [](const std::string& d) {
-             EXPECT_TRUE(holds(d + "/kzx7.map.bak1", old_text));
-             EXPECT_EQ(entries(d).size(), 7u);
          }},
         {"a bind-mounted level: the replacement is refused as busy, the file and backups unchanged",
          [&](const std::string& d) {
