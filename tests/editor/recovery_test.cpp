@@ -171,8 +171,9 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
             mkdir(disk.c_str(), 0755);
             ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, c.mount_options), 0) << c.mount_options;
             // Full: one file takes every block.
-            if (std::string(c.mount_options).find("ro") == std::string::npos)
+            if (std::string(c.mount_options).find("ro") == std::string::npos) {
                 EXPECT_NE(system(("dd if=/dev/zero of=" + disk + "/filler bs=4k 2>/dev/null").c_str()), 0);
+            }
             level = disk + "/" + level;
         }
         if (c.state) setenv("XDG_STATE_HOME", c.state, 1);
@@ -192,7 +193,9 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         } else {
             EXPECT_EQ(files.size(), 0u);
         }
-        if (c.mount_options) EXPECT_EQ(umount(disk.c_str()), 0);
+        if (c.mount_options) {
+            EXPECT_EQ(umount(disk.c_str()), 0);
+        }
         setenv("XDG_STATE_HOME", (here() + "/" + state_home).c_str(), 1);
     }
     rmdir(disk.c_str());

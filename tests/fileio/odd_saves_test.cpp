@@ -138,7 +138,9 @@ TEST_F(OddSaves, SparseOldFilesAreNeverCopiedWhole) {
         unlink((path + ".bak1").c_str());
         write_file(path, "a level");
         ASSERT_EQ(truncate(path.c_str(), size), 0);
-        if (second_name) ASSERT_EQ(link(path.c_str(), (dir + "/other.map").c_str()), 0);
+        if (second_name) {
+            ASSERT_EQ(link(path.c_str(), (dir + "/other.map").c_str()), 0);
+        }
         struct stat before;
         ASSERT_EQ(stat(path.c_str(), &before), 0);
         const replace_report r = replace_file_contents(path, "new");
@@ -147,7 +149,9 @@ TEST_F(OddSaves, SparseOldFilesAreNeverCopiedWhole) {
         ASSERT_EQ(stat((path + ".bak1").c_str(), &backup), 0);
         EXPECT_EQ(backup.st_size, size);
         EXPECT_LE(backup.st_blocks, before.st_blocks + 8);
-        if (!second_name) EXPECT_EQ(backup.st_ino, before.st_ino);
+        if (!second_name) {
+            EXPECT_EQ(backup.st_ino, before.st_ino);
+        }
         EXPECT_EQ(file_bytes(path), "new");
         unlink(path.c_str());
         unlink((dir + "/other.map").c_str());
