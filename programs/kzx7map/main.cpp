@@ -33,7 +33,9 @@ constexpr int exit_clean = 0;
 constexpr int exit_problems = 1;
 constexpr int exit_unreadable = 2;
 
-void say(const std::string& message) { std::fprintf(stderr, "kzx7map: %s\n", printable_text(message).c_str()); }
+void say(const std::string& message) {
+    std::fprintf(stderr, "kzx7map: %s\n", printable_text(message).c_str());
+}
 
 // The level and what loading it said.
 struct loaded_level {

@@ -1,7 +1,7 @@
 // The KZX7 Level Editor: `kzx7lev [FILE]` opens the 640 x 480 8-bit screen,
 // loads "textures.dat" from the working directory and runs the editing
 // loop on the level file FILE ("kzx7.map" when none is given) until Esc.
-// Changes left unsaved then go to FILE.recover.
+// Changes left unsaved then go to a new recovery file (see recovery.h).
 #include <allegro.h>
 
 #include <cstdio>

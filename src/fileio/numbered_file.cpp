@@ -23,7 +23,8 @@ numbered_file_report write_numbered_file(const std::string& dir, const std::func
     {
         new_file f;
         if (f.open(folder, first, r.message)) {
-            const int like = rights_of.empty() ? -1 : open(rights_of.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            const int like =
+                rights_of.empty() ? -1 : open(rights_of.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
             struct stat st;
             if (like >= 0 && fstat(like, &st) == 0 && S_ISREG(st.st_mode)) give_rights_of(f.fd(), like, st, false);
             if (like >= 0) close(like);

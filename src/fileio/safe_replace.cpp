@@ -162,7 +162,8 @@ public:
 
     // Every move undone, the last first.
     void undo() {
-        for (auto m = moves_.rbegin(); m != moves_.rend(); ++m) renameat(dir_fd_, m->second.c_str(), dir_fd_, m->first.c_str());
+        for (auto m = moves_.rbegin(); m != moves_.rend(); ++m)
+            renameat(dir_fd_, m->second.c_str(), dir_fd_, m->first.c_str());
         moves_.clear();
         dropped_.clear();
         finished_ = true;
@@ -202,7 +203,8 @@ std::string backup_name_problem(int dir_fd, const std::string& dir, const std::s
     if (S_ISLNK(st.st_mode))
         return path + " is a symbolic link, not a backup; nothing was replaced (move it away to save)";
     if (!S_ISREG(st.st_mode))
-        return path + " is " + file_kind_name(st.st_mode) + ", not a backup; nothing was replaced (move it away to save)";
+        return path + " is " + file_kind_name(st.st_mode) +
+               ", not a backup; nothing was replaced (move it away to save)";
     if (st.st_uid != geteuid() && st.st_uid != file_owner)
         return path + " belongs to another user, so it is not replaced as a backup; nothing was replaced";
     return "";
