@@ -1,5 +1,6 @@
 #include "check_report.h"
 
+#include "fileio/printable_text.h"
 #include "json_text.h"
 
 namespace {
@@ -10,10 +11,13 @@ std::string text_report(const std::string& path, const std::vector<level_problem
                         int errors, int warnings) {
     // A file that could not be read at all is told on stderr alone.
     if (!loaded && (problems.empty() || problems[0].line <= 0)) return "";
+    // Names and messages quote the level's own text: shown, never obeyed, by a terminal.
+    const std::string file = printable_text(path);
     std::string out;
     for (const level_problem& p : problems)
-        out += path + ":" + std::to_string(p.line) + ": " + (p.error ? "error" : "warning") + ": " + p.message + "\n";
-    out += path + ": " + (loaded ? "" : "the level cannot be loaded: ") + plural(errors, "error") + ", " +
+        out += file + ":" + std::to_string(p.line) + ": " + (p.error ? "error" : "warning") + ": " +
+               printable_text(p.message) + "\n";
+    out += file + ": " + (loaded ? "" : "the level cannot be loaded: ") + plural(errors, "error") + ", " +
            plural(warnings, "warning") + "\n";
     return out;
 }

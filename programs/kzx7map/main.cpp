@@ -17,6 +17,7 @@
 #include "check_report.h"
 #include "command_line.h"
 #include "eye_picture.h"
+#include "fileio/printable_text.h"
 #include "level_check.h"
 #include "level_summary.h"
 #include "levelfile/level_loader.h"
@@ -32,7 +33,9 @@ constexpr int exit_clean = 0;
 constexpr int exit_problems = 1;
 constexpr int exit_unreadable = 2;
 
-void say(const std::string& message) { std::fprintf(stderr, "kzx7map: %s\n", message.c_str()); }
+void say(const std::string& message) {
+    std::fprintf(stderr, "kzx7map: %s\n", printable_text(message).c_str());
+}
 
 // The level and what loading it said.
 struct loaded_level {
@@ -132,7 +135,7 @@ int run_info(const map_options& o) {
         if (l.report.problem.line > 0) say(l.report.describe(o.level_path));
         return report_load_failure(o, l);
     }
-    std::fputs(level_summary(*l.lvl, l.settings).c_str(), stdout);
+    std::fputs(printable_lines(level_summary(*l.lvl, l.settings)).c_str(), stdout);
     return exit_clean;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "artwork/artwork_loading.h"
+#include "fileio/printable_text.h"
 #include "gui/rere.h"
 #include "kzx7view/viewer_frame.h"
 #include "kzx7view/viewer_state.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     const load_report first = load_viewer_level(*viewer);
     if (!first.ok) {
         const std::string why = first.describe(viewer->level_path);
-        std::fprintf(stderr, "kzx7view: no level shown: %s\n", why.c_str());
+        std::fprintf(stderr, "kzx7view: no level shown: %s\n", printable_text(why).c_str());
         makemess(("No level read from " + file.path + "; R tries again").c_str(), 6.0);
     }
 

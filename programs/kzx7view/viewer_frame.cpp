@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fileio/printable_text.h"
 #include "kzx7view/object_sprites.h"
 #include "kzx7view/settings_window.h"
 #include "kzx7view/viewer_objects.h"
@@ -38,7 +39,7 @@ void reload_and_tell(viewer_state& v) {
         makemess("Level reloaded", 2.0);
     } else {
         const std::string why = r.describe(v.level_path);
-        std::fprintf(stderr, "kzx7view: not reloaded, the level stays as it was: %s\n", why.c_str());
+        std::fprintf(stderr, "kzx7view: not reloaded, the level stays as it was: %s\n", printable_text(why).c_str());
         std::fflush(stderr);
         makemess(("Not reloaded: " + why).c_str(), 4.0);
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/unsaved_changes.h"
+#include "fileio/printable_text.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
@@ -18,7 +19,7 @@ std::string last_reported;
 void report_failure(const std::string& line) {
     if (line == last_reported) return;
     last_reported = line;
-    std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
+    std::fprintf(stderr, "kzx7lev: %s\n", printable_text(line).c_str());
     std::fflush(stderr);
 }
 

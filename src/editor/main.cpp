@@ -3,7 +3,8 @@
 // the working directory. A FILE named on the command line is loaded when it
 // exists; with none, the editor starts with the start-up level and F2 writes
 // "kzx7.map". The editing loop runs until Esc, a signal or the window's
-// close button; changes left unsaved then go to FILE.recover.
+// close button; changes left unsaved then go to a new recovery file (see
+// recovery.h).
 #include <allegro.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "editor/recovery.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
+#include "fileio/printable_text.h"
 #include "levelfile/level_file_argument.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
@@ -29,8 +31,11 @@
 
 namespace {
 
+// The status when unsaved changes were left behind.
+constexpr int exit_work_dropped = 3;
+
 void say(const std::string& line) {
-    if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", line.c_str());
+    if (!line.empty()) std::fprintf(stderr, "kzx7lev: %s\n", printable_text(line).c_str());
 }
 
 // Comparing the level with the one last saved costs a level file's text:
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
     const std::string purpose =
         std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
                     "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
-                    "FILE.recover.\n"
+                    "a new recovery file beside it (FILE.recover, FILE.recover2, ...).\n"
                     "Textures come from \"textures.dat\" in the working folder. Hold F1 in the editor to see its keys.\n") +
         fullscreen_option_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
@@ -67,34 +72,55 @@ int main(int argc, char** argv) {
     start_editing(*state);
     // Without a name the editor starts with the start-up level, as it always has.
     if (file.named) open_start_level(*state);
+    keep_work_if_display_is_lost(state.get());
 
     window_title title;
     idle_watch idle;
     bool unsaved = false;
     bool unsaved_stale = true;
     auto unsaved_checked = std::chrono::steady_clock::now();
-    for (;;) {
-        if (quit_requested()) break;
-        const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(*state));
-        const auto now = std::chrono::steady_clock::now();
-        if (unsaved_stale && (!frame || now - unsaved_checked >= unsaved_check_interval)) {
-            unsaved = level_has_unsaved_changes(*state);
-            unsaved_stale = false;
-            unsaved_checked = now;
+    // Frames until Esc, a signal or the close button; idle, the loop rests.
+    auto edit_until_asked_to_leave = [&] {
+        for (;;) {
+            if (quit_requested()) return;
+            const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(*state));
+            const auto now = std::chrono::steady_clock::now();
+            if (unsaved_stale && (!frame || now - unsaved_checked >= unsaved_check_interval)) {
+                unsaved = level_has_unsaved_changes(*state);
+                unsaved_stale = false;
+                unsaved_checked = now;
+            }
+            show_window_title(title, editor_title(*state, unsaved, mouse_x, mouse_y));
+            if (!frame) {
+                rest(idle_rest_ms);
+                continue;
+            }
+            if (!run_editor_frame(*state, game.back_buffer, screen)) return;
+            unsaved_stale = true;
         }
-        show_window_title(title, editor_title(*state, unsaved, mouse_x, mouse_y));
-        if (!frame) {
-            rest(idle_rest_ms);
-            continue;
-        }
-        if (!run_editor_frame(*state, game.back_buffer, screen)) break;
-        unsaved_stale = true;
-    }
+    };
 
-    say(keep_unsaved_changes(*state));
+    // Leaving keeps the unsaved changes; when nothing can keep them the
+    // editor stays, says so, and only a second request leaves without them.
+    int status = 0;
+    for (bool warned = false;;) {
+        edit_until_asked_to_leave();
+        const kept_work kept = keep_unsaved_changes(*state);
+        say(kept.line);
+        if (kept.result != kept_work::dropped) break;
+        if (warned) {
+            status = exit_work_dropped;
+            break;
+        }
+        warned = true;
+        warn_that_work_would_be_dropped(*state);
+        clear_quit_request();
+        while (key[KEY_ESC]) rest(10);
+    }
+    keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
     allegro_exit();
-    return 0;
+    return status;
 }
 END_OF_MAIN()

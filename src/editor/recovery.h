@@ -1,18 +1,43 @@
-// The recovery file: leaving with unsaved changes writes the level, safely,
-// to FILE.recover beside the level file FILE, which is never touched then;
-// and starting while FILE.recover exists says how to open it.
+// Recovery files: leaving with unsaved changes writes the level, safely,
+// to a new recovery file, and the level file itself is never touched then.
+// The first goes beside the level FILE as FILE.recover, later ones as
+// FILE.recover2, FILE.recover3, ...: a recovery never replaces an earlier
+// one. When nothing can be written beside the level (a full disk, a
+// read-only folder, a name too long) it goes to the per-user state folder
+// (fileio/user_state_folder.h), named after the level's whole path with
+// its "/" written as "%". Starting lists every recovery file of the level.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 
+// The first recovery file's name for the level FILE: FILE.recover.
 std::string recovery_path(const std::string& level_path);
 
-// The line to print at start-up when FILE.recover exists, else "".
+// Every recovery file of the level, beside it and in the per-user folder,
+// newest first.
+std::vector<std::string> recovery_files(const std::string& level_path);
+
+// The line to print at start-up when recovery files exist, else "".
 std::string recovery_reminder(const std::string& level_path);
 
-// On leaving: when the level has unsaved changes, writes FILE.recover.
-// Returns the line to print: where the changes went, or why they could
-// not be kept; "" when there was nothing to keep.
-std::string keep_unsaved_changes(const editor_state& s);
+struct kept_work {
+    enum outcome { nothing_to_keep, kept, dropped };
+    outcome result = nothing_to_keep;
+    std::string line;  // what to print: where the changes went, or why they could not be kept
+};
+
+// On leaving: when the level has unsaved changes, writes a recovery file.
+kept_work keep_unsaved_changes(const editor_state& s);
+
+// From now on, a lost connection to the X server keeps the level's unsaved
+// changes as leaving does, says so on stderr, and ends the program with
+// status 1 (3 when the changes could not be kept). nullptr: nothing to keep
+// any more (the state is about to go).
+void keep_work_if_display_is_lost(const editor_state* s);
+
+// When the work could not be kept: the notice the editor shows until it
+// leaves, saying that a second Esc leaves without the changes.
+void warn_that_work_would_be_dropped(editor_state& s);

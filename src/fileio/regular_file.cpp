@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "fileio/link_policy.h"
+
 const char* file_kind_name(unsigned mode) {
     if (S_ISDIR(mode)) return "a directory";
     if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
@@ -18,6 +20,13 @@ const char* file_kind_name(unsigned mode) {
 int open_regular_file(const std::string& path, std::string& error) {
     if (path.empty()) {
         error = "the file name is empty";
+        return -1;
+    }
+    // A link planted by another user in a sticky folder is not followed,
+    // as the system itself refuses it where it protects such links.
+    std::string target, refused;
+    if (!follow_links(path, target, refused) && refused.rfind("refusing", 0) == 0) {
+        error = refused;
         return -1;
     }
     // O_NONBLOCK makes opening a FIFO with no writer return at once; the

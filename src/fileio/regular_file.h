@@ -1,4 +1,5 @@
-// Reading a file that a user names. Only a regular file is read: a FIFO,
+// Reading a file that a user names. A symbolic link is followed only where
+// link_policy.h allows it. Only a regular file is read: a FIFO,
 // a device, a socket or a directory at the path is refused at once, and
 // opening never blocks (a FIFO with no writer would otherwise hang the
 // program for good).

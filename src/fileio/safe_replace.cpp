@@ -1,59 +1,56 @@
 #include "fileio/safe_replace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "fileio/file_rights.h"
+#include "fileio/new_file.h"
 #include "fileio/regular_file.h"
+#include "fileio/sibling_name.h"
 
 namespace {
 
+struct open_fd {
+    int fd = -1;
+    open_fd() = default;
+    explicit open_fd(int f) : fd(f) {}
+    open_fd(const open_fd&) = delete;
+    open_fd& operator=(const open_fd&) = delete;
+    ~open_fd() {
+        if (fd >= 0) close(fd);
+    }
+};
+
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string failure(const std::string& what, const std::string& path, int err) {
-    return "cannot " + what + " " + quoted(path) + ": " + std::strerror(err);
-}
-
-void split_path(const std::string& path, std::string& dir, std::string& base) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        dir = ".";
-        base = path;
-    } else {
-        dir = slash == 0 ? "/" : path.substr(0, slash);
-        base = path.substr(slash + 1);
-    }
-}
-
-std::string beside(const std::string& dir, const std::string& name) {
-    if (dir == ".") return name;
-    return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
-bool write_all(int fd, const char* p, size_t left) {
+bool write_all_at(int fd, const char* p, size_t left, off_t at) {
     while (left > 0) {
-        const ssize_t n = write(fd, p, left);
+        const ssize_t n = pwrite(fd, p, left, at);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         p += n;
+        at += n;
         left -= static_cast<size_t>(n);
     }
     return true;
 }
 
-// Reads up to `size` bytes, retrying short reads; the count read, or -1.
-ssize_t read_full(int fd, char* p, size_t size) {
+// Reads up to `size` bytes at `at`, retrying short reads; the count read, or -1.
+ssize_t read_full_at(int fd, char* p, size_t size, off_t at) {
     size_t got = 0;
     while (got < size) {
-        const ssize_t n = read(fd, p + got, size - got);
+        const ssize_t n = pread(fd, p + got, size - got, at + static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             return -1;
@@ -64,18 +61,14 @@ ssize_t read_full(int fd, char* p, size_t size) {
     return static_cast<ssize_t>(got);
 }
 
-// Whether the open file holds exactly `bytes`, read in blocks from its start.
+// Whether the open file holds exactly `bytes`, read in blocks.
 bool holds_bytes(int fd, const struct stat& st, const std::string& bytes, int& err) {
     err = 0;
     if (static_cast<unsigned long long>(st.st_size) != bytes.size()) return false;
-    if (lseek(fd, 0, SEEK_SET) < 0) {
-        err = errno;
-        return false;
-    }
     char block[65536];
     size_t at = 0;
     for (;;) {
-        const ssize_t n = read_full(fd, block, sizeof block);
+        const ssize_t n = read_full_at(fd, block, sizeof block, static_cast<off_t>(at));
         if (n < 0) {
             err = errno;
             return false;
@@ -86,245 +79,193 @@ bool holds_bytes(int fd, const struct stat& st, const std::string& bytes, int& e
     }
 }
 
-bool copy_all(int from, int to, int& err) {
-    if (lseek(from, 0, SEEK_SET) < 0) {
+// Copies the first `size` bytes of `from` into `to` (which ends up that
+// long), skipping the holes of a sparse file so that the copy takes no
+// more disk than the original.
+bool copy_keeping_holes(int from, int to, off_t size, int& err) {
+    char block[65536];
+    off_t at = 0;
+    while (at < size) {
+        off_t data = lseek(from, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // only a hole is left
+        if (data < 0) data = at;                // no hole finding here: copy all
+        off_t hole = lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size) hole = size;
+        for (off_t p = data; p < hole;) {
+            const size_t want = static_cast<size_t>(std::min<off_t>(hole - p, sizeof block));
+            const ssize_t n = read_full_at(from, block, want, p);
+            if (n < 0 || (n > 0 && !write_all_at(to, block, static_cast<size_t>(n), p))) {
+                err = errno;
+                return false;
+            }
+            if (n == 0) break;
+            p += n;
+        }
+        at = hole;
+    }
+    if (ftruncate(to, size) != 0) {
         err = errno;
         return false;
     }
-    char block[65536];
-    for (;;) {
-        const ssize_t n = read_full(from, block, sizeof block);
-        if (n < 0 || (n > 0 && !write_all(to, block, static_cast<size_t>(n)))) {
-            err = errno;
-            return false;
+    return true;
+}
+
+bool exists_at(int dir_fd, const std::string& name) {
+    struct stat st;
+    return fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Renames without replacing anything that has the new name.
+int rename_no_replace(int dir_fd, const std::string& from, const std::string& to) {
+    if (renameat2(dir_fd, from.c_str(), dir_fd, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without RENAME_NOREPLACE: the name was checked free.
+    if (exists_at(dir_fd, to)) return EEXIST;
+    return renameat(dir_fd, from.c_str(), dir_fd, to.c_str()) == 0 ? 0 : errno;
+}
+
+// The backups moving up one, every move remembered so that a replacement
+// that fails can put them all back.
+class backup_rotation {
+public:
+    backup_rotation(int dir_fd, std::string dir) : dir_fd_(dir_fd), dir_(std::move(dir)) {}
+    ~backup_rotation() {
+        if (!finished_) undo();
+    }
+
+    // `names[k - 1]` is NAME.bakK; `old_bytes` (a temporary name) becomes NAME.bak1.
+    bool move_up(const std::vector<std::string>& names, const std::string& old_bytes, std::string& error) {
+        if (exists_at(dir_fd_, names.back())) {
+            // The oldest is dropped only once the replacement is done.
+            for (int n = 1; n <= 100 && dropped_.empty(); n++) {
+                const std::string name = temporary_name(1000 + n);
+                const int err = rename_no_replace(dir_fd_, names.back(), name);
+                if (err == 0)
+                    dropped_ = name, moves_.push_back({names.back(), name});
+                else if (err != EEXIST)
+                    return fail(names.back(), name, err, error);
+            }
+            if (dropped_.empty()) return fail(names.back(), temporary_name(1100), EEXIST, error);
         }
-        if (n == 0) return true;
+        for (size_t k = names.size() - 1; k >= 1; k--) {
+            if (!exists_at(dir_fd_, names[k - 1])) continue;
+            if (!move(names[k - 1], names[k], error)) return false;
+        }
+        return move(old_bytes, names[0], error);
     }
-}
 
-// Gives a new file the owner, group and permission bits of `like`, as far
-// as the process may: chown first, since it clears set-user-ID bits.
-void take_rights(int fd, const struct stat& like) {
-    if (fchown(fd, like.st_uid, like.st_gid) != 0) {
-        const int ignored = fchown(fd, static_cast<uid_t>(-1), like.st_gid);
-        (void)ignored;
+    // The replacement is done: the oldest backup goes.
+    void finish() {
+        finished_ = true;
+        if (!dropped_.empty()) unlinkat(dir_fd_, dropped_.c_str(), 0);
     }
-    fchmod(fd, like.st_mode & 07777);
-}
 
-void sync_folder(const std::string& dir) {
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
-// A process that still runs (or that this process may not signal, which
-// also means it runs).
-bool process_alive(long pid) {
-    if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
-    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-// Removes the named temporaries of `base` in `dir` that a process killed
-// while writing them left behind.
-void remove_stale_temporaries(const std::string& dir, const std::string& base) {
-    const std::string prefix = base + ".saving-";
-    DIR* d = opendir(dir.c_str());
-    if (!d) return;
-    while (const dirent* e = readdir(d)) {
-        const std::string name = e->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const char* p = name.c_str() + prefix.size();
-        char* end = nullptr;
-        errno = 0;
-        const long pid = std::strtol(p, &end, 10);
-        if (end == p || *end != '-' || errno != 0) continue;
-        if (pid == getpid() || process_alive(pid)) continue;
-        unlinkat(dirfd(d), name.c_str(), 0);
+    // Every move undone, the last first.
+    void undo() {
+        for (auto m = moves_.rbegin(); m != moves_.rend(); ++m)
+            renameat(dir_fd_, m->second.c_str(), dir_fd_, m->first.c_str());
+        moves_.clear();
+        dropped_.clear();
+        finished_ = true;
     }
-    closedir(d);
-}
 
-// A file being written beside the target: unnamed while the file system
-// allows it, named NAME.saving-PID-N otherwise. `name` stays empty until
-// the file has a name.
-struct new_file {
-    int fd = -1;
-    std::string name;
-    bool unnamed = false;
-
-    ~new_file() { discard(); }
-    void discard() {
-        if (fd >= 0) close(fd);
-        fd = -1;
-        if (!name.empty()) unlink(name.c_str());
-        name.clear();
-    }
-};
-
-std::string next_temporary_name(const std::string& dir, const std::string& base) {
-    static unsigned counter = 0;
-    return beside(dir, base + ".saving-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-}
-
-bool open_new_file(new_file& f, const std::string& dir, const std::string& base, std::string& error) {
-    const std::string target = beside(dir, base);
-#ifdef O_TMPFILE
-    f.fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (f.fd >= 0) {
-        f.unnamed = true;
+private:
+    bool move(const std::string& from, const std::string& to, std::string& error) {
+        const int err = rename_no_replace(dir_fd_, from, to);
+        if (err != 0) return fail(from, to, err, error);
+        moves_.push_back({from, to});
         return true;
     }
-    // Only a file system without unnamed files falls through to a name.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        error = failure("create a temporary file beside", target, errno);
+    bool fail(const std::string& from, const std::string& to, int err, std::string& error) {
+        error = "cannot move the backup " + quoted(beside(dir_, from)) + " to " + quoted(beside(dir_, to)) + ": " +
+                std::strerror(err) + "; nothing was replaced";
+        undo();
         return false;
     }
-#endif
-    for (int tries = 0; tries < 100; tries++) {
-        const std::string name = next_temporary_name(dir, base);
-        f.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (f.fd >= 0) {
-            f.name = name;
-            return true;
-        }
-        if (errno != EEXIST) break;
-    }
-    error = failure("create a temporary file beside", target, errno);
-    return false;
-}
 
-bool flush(new_file& f, const std::string& final_name, std::string& error) {
-    if (fsync(f.fd) == 0) return true;
-    error = failure("flush", final_name, errno);
-    return false;
-}
-
-// Puts the flushed new file at `final_name`, replacing what is there. An
-// unnamed file gets a temporary name first: a name that exists cannot be
-// linked over.
-bool put_in_place(new_file& f, const std::string& dir, const std::string& base, const std::string& final_name,
-                  std::string& error) {
-    if (f.unnamed) {
-        const std::string fd_path = "/proc/self/fd/" + std::to_string(f.fd);
-        for (int tries = 0; tries < 100 && f.name.empty(); tries++) {
-            const std::string name = next_temporary_name(dir, base);
-            if (linkat(AT_FDCWD, fd_path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                f.name = name;
-            else if (errno != EEXIST) {
-                error = failure("name the temporary file for", final_name, errno);
-                return false;
-            }
-        }
-    }
-    const int closed = close(f.fd);
-    f.fd = -1;
-    if (closed != 0) {
-        error = failure("write", final_name, errno);
-        return false;
-    }
-    if (rename(f.name.c_str(), final_name.c_str()) != 0) {
-        error = failure("replace", final_name, errno);
-        return false;
-    }
-    f.name.clear();
-    return true;
-}
-
-// NAME.bak1 gets the old bytes, after the older backups moved up one.
-bool make_backup(int old_fd, const struct stat& old_st, const std::string& dir, const std::string& base,
-                 int backups, std::string& made, std::string& error) {
-    const std::string first = beside(dir, base + ".bak1");
-    new_file f;
-    if (!open_new_file(f, dir, base, error)) {
-        error = "no backup made, so nothing was replaced: " + error;
-        return false;
-    }
-    take_rights(f.fd, old_st);
-    int err = 0;
-    if (!copy_all(old_fd, f.fd, err)) {
-        error = "no backup made, so nothing was replaced: " + failure("write", first, err);
-        return false;
-    }
-    if (!flush(f, first, error)) {
-        error = "no backup made, so nothing was replaced: " + error;
-        return false;
-    }
-    for (int k = backups - 1; k >= 1; k--) {
-        const std::string from = beside(dir, base + ".bak" + std::to_string(k));
-        const std::string to = beside(dir, base + ".bak" + std::to_string(k + 1));
-        if (rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
-            error = "no backup made, so nothing was replaced: " + failure("move", from, errno);
-            return false;
-        }
-    }
-    if (!put_in_place(f, dir, base, first, error)) {
-        error = "no backup made, so nothing was replaced: " + error;
-        return false;
-    }
-    made = first;
-    return true;
-}
-
-// Rewrites a file with several names in place. Its size is reserved
-// before the first byte changes, so that a full disk fails it cleanly.
-bool rewrite_in_place(int fd, const struct stat& st, const std::string& bytes, const std::string& target,
-                      std::string& error) {
-    if (bytes.size() > static_cast<unsigned long long>(st.st_size)) {
-        const int err = posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-        if (err != 0) {
-            const int kept = ftruncate(fd, st.st_size);
-            (void)kept;
-            error = failure("write", target, err);
-            return false;
-        }
-    }
-    if (lseek(fd, 0, SEEK_SET) < 0 || !write_all(fd, bytes.data(), bytes.size()) ||
-        ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || fsync(fd) != 0) {
-        error = failure("write", target, errno) + " (the file may be damaged; its backup keeps the old bytes)";
-        return false;
-    }
-    return true;
-}
-
-struct open_fd {
-    int fd = -1;
-    ~open_fd() {
-        if (fd >= 0) close(fd);
-    }
+    int dir_fd_;
+    std::string dir_;
+    std::vector<std::pair<std::string, std::string>> moves_;
+    std::string dropped_;
+    bool finished_ = false;
 };
+
+// Why a backup name cannot be moved or dropped by this save ("" when it
+// can): only a regular file of this user, or of the owner of the file
+// saved, is ever moved or removed.
+std::string backup_name_problem(int dir_fd, const std::string& dir, const std::string& name, uid_t file_owner) {
+    struct stat st;
+    if (fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return "";
+        return failure("look at the backup", beside(dir, name), errno);
+    }
+    const std::string path = quoted(beside(dir, name));
+    if (S_ISLNK(st.st_mode))
+        return path + " is a symbolic link, not a backup; nothing was replaced (move it away to save)";
+    if (!S_ISREG(st.st_mode))
+        return path + " is " + file_kind_name(st.st_mode) +
+               ", not a backup; nothing was replaced (move it away to save)";
+    if (st.st_uid != geteuid() && st.st_uid != file_owner)
+        return path + " belongs to another user, so it is not replaced as a backup; nothing was replaced";
+    return "";
+}
+
+// The old bytes under a temporary name: the old file itself, given a
+// second name, when it has one name; else a copy with the old rights.
+bool keep_old_bytes(int dir_fd, const std::string& base, const std::string& target, int old_fd, const struct stat& st,
+                    new_file& old_bytes, std::string& error) {
+    const std::string shown = target + ".bak1";
+    if (st.st_nlink == 1) {
+        int err = 0;
+        if (old_bytes.link_from(dir_fd, base, shown, error, err)) {
+            struct stat linked;
+            // The name may have been given to another file meanwhile.
+            if (fstatat(dir_fd, old_bytes.name().c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0 &&
+                linked.st_ino == st.st_ino && linked.st_dev == st.st_dev)
+                return true;
+            error = quoted(target) + " changed while it was being saved; nothing was replaced";
+            return false;
+        }
+        if (err == EEXIST) return false;
+        // A file system without hard links, or one refused: a copy.
+    }
+    if (!old_bytes.open(dir_fd, shown, error)) return false;
+    give_rights_of(old_bytes.fd(), old_fd, st, true);
+    int err = 0;
+    if (!copy_keeping_holes(old_fd, old_bytes.fd(), st.st_size, err)) {
+        error = failure("write", shown, err);
+        return false;
+    }
+    if (fsync(old_bytes.fd()) != 0) {
+        error = failure("flush", shown, errno);
+        return false;
+    }
+    return old_bytes.name_it(error);
+}
+
+// Rewrites a file with several names in place, its new size reserved
+// first. When writing fails midway, the old bytes are put back from
+// `old_bytes` (-1: none); false with `error` either way.
+bool rewrite_in_place(int fd, const std::string& bytes, const std::string& target, int old_bytes, off_t old_size,
+                      bool& restored, std::string& error) {
+    restored = false;
+    if (lseek(fd, 0, SEEK_SET) >= 0 && write_all_at(fd, bytes.data(), bytes.size(), 0) &&
+        ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0)
+        return true;
+    error = failure("write", target, errno);
+    int err = 0;
+    if (old_bytes >= 0 && copy_keeping_holes(old_bytes, fd, old_size, err) && fsync(fd) == 0) {
+        restored = true;
+        error += "; its old bytes were put back";
+    } else {
+        error += " (the file may be damaged; its backup keeps the old bytes)";
+    }
+    return false;
+}
 
 }  // namespace
 
-bool follow_links(const std::string& path, std::string& target, std::string& error) {
-    target = path;
-    for (int hops = 0; hops < 40; hops++) {
-        struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = readlink(target.c_str(), &link[0], link.size());
-        if (n < 0) {
-            error = failure("read the link", target, errno);
-            return false;
-        }
-        link.resize(static_cast<size_t>(n));
-        if (!link.empty() && link[0] != '/') {
-            std::string dir, base;
-            split_path(target, dir, base);
-            link = beside(dir, link);
-        }
-        target = link;
-    }
-    error = failure("follow", path, ELOOP);
-    return false;
-}
-
-std::string temporary_prefix(const std::string& target) {
-    std::string dir, base;
-    split_path(target, dir, base);
-    return base + ".saving-";
-}
+std::string temporary_prefix(const std::string&) { return temporary_name_start; }
 
 replace_report replace_file_contents(const std::string& path, const std::string& bytes,
                                      const replace_options& options) {
@@ -337,15 +278,25 @@ replace_report replace_file_contents(const std::string& path, const std::string&
     if (!follow_links(path, target, r.message)) return r;
     std::string dir, base;
     split_path(target, dir, base);
-    if (base.empty()) {
+    if (base.empty() || base == "." || base == "..") {
         r.message = failure("write", path, EISDIR);
         return r;
     }
+    const open_fd folder(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0) {
+        r.message = failure("create a temporary file beside", target, errno);
+        return r;
+    }
 
+    // From here on every name is looked up in that folder, never through a link.
     struct stat st;
-    const bool exists = lstat(target.c_str(), &st) == 0;
+    const bool exists = fstatat(folder.fd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT) {
         r.message = failure("write", target, errno);
+        return r;
+    }
+    if (exists && S_ISLNK(st.st_mode)) {
+        r.message = quoted(target) + " became a symbolic link while it was being saved; not replaced";
         return r;
     }
     if (exists && !S_ISREG(st.st_mode)) {
@@ -353,22 +304,24 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         return r;
     }
 
-    remove_stale_temporaries(dir, base);
+    remove_stale_temporaries(folder.fd);
     open_fd writable, readable;
     if (exists) {
         // The rights a truncating open would check, without truncating.
-        writable.fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
+        writable.fd = openat(folder.fd, base.c_str(), O_WRONLY | flags);
         if (writable.fd < 0) {
             r.message = failure("write", target, errno);
             return r;
         }
-        readable.fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (readable.fd < 0 || fstat(readable.fd, &st) != 0) {
+        readable.fd = openat(folder.fd, base.c_str(), O_RDONLY | flags);
+        struct stat w;
+        if (readable.fd < 0 || fstat(readable.fd, &st) != 0 || fstat(writable.fd, &w) != 0) {
             r.message = failure("read the old contents of", target, errno);
             return r;
         }
-        if (!S_ISREG(st.st_mode)) {
-            r.message = quoted(target) + " is " + file_kind_name(st.st_mode) + ", not a regular file; not replaced";
+        if (!S_ISREG(st.st_mode) || w.st_ino != st.st_ino || w.st_dev != st.st_dev) {
+            r.message = quoted(target) + " changed while it was being saved; not replaced";
             return r;
         }
         int err = 0;
@@ -382,27 +335,78 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         }
     }
 
-    const bool backup = exists && options.backups > 0;
-    if (exists && st.st_nlink > 1) {
-        if (backup && !make_backup(readable.fd, st, dir, base, options.backups, r.backup, r.message)) return r;
-        if (!rewrite_in_place(writable.fd, st, bytes, target, r.message)) return r;
-        r.ok = r.written = true;
+    // A sticky folder lets only the file's owner, its own owner and root
+    // put another file at a name: found out now, before anything moves.
+    struct stat folder_st;
+    if (exists && st.st_nlink == 1 && fstat(folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
+        geteuid() != 0 && geteuid() != st.st_uid && geteuid() != folder_st.st_uid) {
+        r.message = failure("replace", target, EPERM) +
+                    " (in a sticky folder only the file's owner or the folder's may replace it); nothing was changed";
         return r;
     }
 
-    // The new file is whole on disk before the backups move: a save that
-    // fails for want of space leaves them as they were.
-    new_file f;
-    if (!open_new_file(f, dir, base, r.message)) return r;
-    if (exists) take_rights(f.fd, st);
-    if (!write_all(f.fd, bytes.data(), bytes.size())) {
-        r.message = failure("write", target, errno);
-        return r;
+    const bool backup = exists && options.backups > 0;
+    std::vector<std::string> backup_names;
+    if (backup) {
+        const long name_max = fpathconf(folder.fd, _PC_NAME_MAX);
+        for (int k = 1; k <= options.backups; k++) {
+            backup_names.push_back(sibling_name(base, ".bak" + std::to_string(k), name_max));
+            r.message = backup_name_problem(folder.fd, dir, backup_names.back(), st.st_uid);
+            if (!r.message.empty()) return r;
+        }
     }
-    if (!flush(f, target, r.message)) return r;
-    if (backup && !make_backup(readable.fd, st, dir, base, options.backups, r.backup, r.message)) return r;
-    if (!put_in_place(f, dir, base, target, r.message)) return r;
-    sync_folder(dir);
+
+    // The old bytes are kept under a temporary name before anything moves.
+    new_file old_bytes;
+    const auto keep_old = [&] {
+        if (!backup || keep_old_bytes(folder.fd, base, target, readable.fd, st, old_bytes, r.message)) return true;
+        r.message = "no backup made, so nothing was replaced: " + r.message;
+        return false;
+    };
+    backup_rotation rotation(folder.fd, dir);
+
+    if (exists && st.st_nlink > 1) {
+        // Every name must keep showing the same file: rewritten in place,
+        // its new size reserved before the backups move or a byte changes.
+        if (!keep_old()) return r;
+        if (bytes.size() > static_cast<unsigned long long>(st.st_size)) {
+            const int err = posix_fallocate(writable.fd, 0, static_cast<off_t>(bytes.size()));
+            if (err != 0) {
+                const int kept = ftruncate(writable.fd, st.st_size);
+                (void)kept;
+                r.message = failure("write", target, err);
+                return r;
+            }
+        }
+        if (backup && !rotation.move_up(backup_names, old_bytes.name(), r.message)) return r;
+        bool restored = false;
+        const int old_fd = backup ? old_bytes.fd() : -1;
+        if (!rewrite_in_place(writable.fd, bytes, target, old_fd, st.st_size, restored, r.message)) {
+            if (restored) return r;  // the rotation is undone
+            rotation.finish();
+            old_bytes.forget_name();
+            return r;
+        }
+    } else {
+        new_file f;
+        if (!f.open(folder.fd, target, r.message)) return r;
+        if (exists) give_rights_of(f.fd(), readable.fd, st, true);
+        if (!f.write_and_flush(bytes, r.message) || !f.name_it(r.message) || !f.close_it(r.message)) return r;
+        if (!keep_old()) return r;
+        if (backup && !rotation.move_up(backup_names, old_bytes.name(), r.message)) return r;
+        if (renameat(folder.fd, f.name().c_str(), folder.fd, base.c_str()) != 0) {
+            r.message = failure("replace", target, errno) +
+                        (backup ? "; the file and its backups are as they were" : "; the file is as it was");
+            return r;  // the rotation is undone, the temporary removed
+        }
+        f.forget_name();
+    }
+    rotation.finish();
+    if (backup) {
+        old_bytes.forget_name();
+        r.backup = beside(dir, backup_names[0]);
+    }
+    fsync(folder.fd);
     r.ok = r.written = true;
     return r;
 }

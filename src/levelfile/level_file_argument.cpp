@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "fileio/file_name_check.h"
+#include "fileio/printable_text.h"
 #include "levelfile/level_file_format.h"
 
 namespace {
 
 level_file_argument refuse(const char* program, const std::string& why) {
-    std::fprintf(stderr, "%s: %s (usage: %s [FILE])\n", program, why.c_str(), program);
+    std::fprintf(stderr, "%s: %s (usage: %s [FILE])\n", program, printable_text(why).c_str(), program);
     return {2, ""};
 }
 

@@ -1,9 +1,15 @@
-// Leaving with unsaved changes: FILE.recover is written exactly when the
+// Leaving with unsaved changes: a recovery file is written exactly when the
 // level differs from what was last saved or loaded (or from the start-up
-// level), the level file itself is never touched then, and starting while
-// FILE.recover exists says how to open it.
+// level), the level file itself is never touched then, an earlier recovery
+// is never replaced, the work goes to the per-user folder when it cannot
+// stay beside the level, and starting lists every recovery file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -18,6 +24,16 @@ namespace {
 // This program's own level file: tests of other programs run beside it.
 const char* const level_name = "recovery-test.map";
 const std::string recover = std::string(level_name) + ".recover";
+const std::string recover2 = std::string(level_name) + ".recover2";
+// The per-user folder of these tests.
+const char* const state_home = "recovery-state";
+
+std::string here() {
+    char* cwd = getcwd(nullptr, 0);
+    std::string s = cwd ? cwd : "";
+    free(cwd);
+    return s;
+}
 
 class Recovery : public EditorTest {
 protected:
@@ -25,12 +41,18 @@ protected:
         EditorTest::SetUp();
         unlink(level_name);
         unlink(recover.c_str());
+        unlink(recover2.c_str());
+        ASSERT_EQ(system((std::string("rm -rf ") + state_home).c_str()), 0);
+        setenv("XDG_STATE_HOME", (here() + "/" + state_home).c_str(), 1);
         kept = level_settings::from_globals();
     }
     void TearDown() override {
         kept.apply_to_globals();
         unlink(level_name);
         unlink(recover.c_str());
+        unlink(recover2.c_str());
+        EXPECT_EQ(system((std::string("rm -rf ") + state_home).c_str()), 0);
+        unsetenv("XDG_STATE_HOME");
     }
     void paint(int x, int y) {
         mouse_on_cell(x, y);
@@ -94,41 +116,96 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
         SCOPED_TRACE(c.name);
         ed.s = std::make_unique<editor_state>(project_textures(), level_name);
         EditorTest::SetUp();
-        // One from an earlier session: replaced when needed, with no backup.
+        // One from an earlier session: never replaced, the new one beside it.
         write_file(recover, "an earlier recovery");
-        unlink((recover + ".bak1").c_str());
+        unlink(recover2.c_str());
         if (c.file_first)
             write_file(level_name, other_file);
         else
             unlink(level_name);
         c.session();
         const std::string file_before = file_bytes(level_name);
-        const std::string line = keep_unsaved_changes(*s);
+        const kept_work k = keep_unsaved_changes(*s);
         EXPECT_EQ(file_bytes(level_name), file_before);
-        EXPECT_NE(access((recover + ".bak1").c_str(), F_OK), 0);
+        EXPECT_EQ(file_bytes(recover), "an earlier recovery");
         if (c.written) {
-            EXPECT_EQ(file_bytes(recover), level_text(s->lvl, level_settings::from_globals()));
-            EXPECT_EQ(line, "the unsaved changes are in \"recovery-test.map.recover\"; \"recovery-test.map\" was not changed");
+            EXPECT_EQ(k.result, kept_work::kept);
+            EXPECT_EQ(file_bytes(recover2), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(k.line,
+                      "the unsaved changes are in \"recovery-test.map.recover2\"; \"recovery-test.map\" was not changed");
         } else {
-            EXPECT_EQ(file_bytes(recover), "an earlier recovery");
-            EXPECT_EQ(line, "");
+            EXPECT_EQ(k.result, kept_work::nothing_to_keep);
+            EXPECT_NE(access(recover2.c_str(), F_OK), 0);
+            EXPECT_EQ(k.line, "");
         }
     }
 }
 
-TEST_F(Recovery, AFailedWriteSaysWhy) {
-    ed.s = std::make_unique<editor_state>(project_textures(), "no-such-folder/kzx7.map");
-    EditorTest::SetUp();
-    paint(22, 22);
-    const std::string line = keep_unsaved_changes(*s);
-    EXPECT_EQ(line.rfind("the unsaved changes could not be kept: ", 0), 0u) << line;
-    EXPECT_NE(line.find("no-such-folder/kzx7.map.recover"), std::string::npos) << line;
+// Where the work goes when it cannot stay beside the level, and what is
+// said when nothing can keep it.
+TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
+    const std::string disk = here() + "/recovery-disk";
+    const std::string per_user = here() + "/" + state_home + "/kzx7/";
+    const struct {
+        const char* name;
+        const char* mount_options;  // a small file system at `disk` (root only), else nullptr
+        const char* level;          // in `disk` when mounted; nullptr: a 255-byte name
+        const char* state;          // XDG_STATE_HOME, else the fixture's
+        kept_work::outcome result;
+        const char* said;           // a part of the line
+        bool per_user_folder;       // the work went there
+    } cases[] = {
+        {"no such folder", nullptr, "no-such-folder/kzx7.map", nullptr, kept_work::kept,
+         "no-such-folder%kzx7.map.recover", true},
+        {"full disk", "size=64k", "kzx7.map", nullptr, kept_work::kept, "No space left on device", true},
+        {"read-only file system", "size=64k,ro", "kzx7.map", nullptr, kept_work::kept, "Read-only file system", true},
+        {"a 255-byte name: beside the level", nullptr, nullptr, nullptr, kept_work::kept, ".recover\"", false},
+        {"nowhere at all", nullptr, "no-such-folder/kzx7.map", "/proc/version", kept_work::dropped,
+         "the unsaved changes could not be kept: ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string level = c.level ? c.level : std::string(251, 'n') + ".map";
+        if (c.mount_options) {
+            if (geteuid() != 0) continue;
+            mkdir(disk.c_str(), 0755);
+            ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, c.mount_options), 0) << c.mount_options;
+            // Full: one file takes every block.
+            if (std::string(c.mount_options).find("ro") == std::string::npos) {
+                EXPECT_NE(system(("dd if=/dev/zero of=" + disk + "/filler bs=4k 2>/dev/null").c_str()), 0);
+            }
+            level = disk + "/" + level;
+        }
+        if (c.state) setenv("XDG_STATE_HOME", c.state, 1);
+        ed.s = std::make_unique<editor_state>(project_textures(), level);
+        EditorTest::SetUp();
+        paint(22, 22);
+        const kept_work k = keep_unsaved_changes(*s);
+        EXPECT_EQ(k.result, c.result) << k.line;
+        EXPECT_NE(k.line.find(c.said), std::string::npos) << k.line;
+        const std::vector<std::string> files = recovery_files(level);
+        if (c.result == kept_work::kept) {
+            ASSERT_EQ(files.size(), 1u);
+            EXPECT_NE(k.line.find("\"" + files[0] + "\""), std::string::npos) << k.line;
+            EXPECT_EQ(file_bytes(files[0]), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(files[0].rfind(per_user, 0) == 0, c.per_user_folder) << files[0];
+            unlink(files[0].c_str());
+        } else {
+            EXPECT_EQ(files.size(), 0u);
+        }
+        if (c.mount_options) {
+            EXPECT_EQ(umount(disk.c_str()), 0);
+        }
+        setenv("XDG_STATE_HOME", (here() + "/" + state_home).c_str(), 1);
+    }
+    rmdir(disk.c_str());
 }
 
 TEST(RecoveryReminder, SaysHowToOpenTheRecoveryFile) {
+    setenv("XDG_STATE_HOME", (here() + "/" + state_home).c_str(), 1);
     const struct {
         const char* level;
-        const char* command;  // "" when there is no recovery file
+        const char* command;
     } cases[] = {
         {"kzx7.map", "kzx7lev kzx7.map.recover"},
         {"my level's.map", "kzx7lev 'my level'\\''s.map.recover'"},
@@ -144,6 +221,34 @@ TEST(RecoveryReminder, SaysHowToOpenTheRecoveryFile) {
         EXPECT_NE(line.find("open it with \"" + std::string(c.command) + "\""), std::string::npos) << line;
         unlink(recovery.c_str());
     }
+    unsetenv("XDG_STATE_HOME");
+}
+
+// Two sessions' recoveries are both kept and listed, newest first, with
+// one in the per-user folder among them.
+TEST_F(Recovery, EverySessionsRecoveryIsKeptAndListedNewestFirst) {
+    for (int session = 0; session < 2; session++) {
+        ed.s = std::make_unique<editor_state>(project_textures(), level_name);
+        EditorTest::SetUp();
+        paint(22 + session, 22);
+        EXPECT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
+    }
+    struct timespec times[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, recover.c_str(), times, 0), 0);  // the first session's is the oldest
+    std::string whole = here() + "/" + level_name;
+    for (char& c : whole)
+        if (c == '/') c = '%';
+    const std::string per_user = here() + "/" + state_home + "/kzx7/" + whole + ".recover";
+    ASSERT_EQ(system(("mkdir -p " + here() + "/" + state_home + "/kzx7").c_str()), 0);
+    write_file(per_user, "from a full disk");
+    times[0] = times[1] = {2000, 0};
+    ASSERT_EQ(utimensat(AT_FDCWD, per_user.c_str(), times, 0), 0);
+    EXPECT_NE(file_bytes(recover), file_bytes(recover2));
+    EXPECT_EQ(recovery_files(level_name), (std::vector<std::string>{recover2, per_user, recover}));
+    const std::string line = recovery_reminder(level_name);
+    EXPECT_EQ(line, "\"" + recover2 + "\", \"" + per_user + "\", \"" + recover +
+                        "\" hold changes left unsaved by earlier sessions, newest first: open the newest with \"kzx7lev " +
+                        recover2 + "\"");
 }
 
 }  // namespace

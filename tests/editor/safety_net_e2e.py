@@ -1,10 +1,13 @@
 """The editor's safety net on a real X server with real keys: a drag undone
 and redone then saved, compared with the expected file; a load over edits
 undone; a second level file edited by name (and the viewer on it); Esc
-with changes leaving FILE.recover, or saying why it could not; the key help and the texture chooser,
+with changes (or SIGTERM, SIGHUP, the close button, a lost display) leaving a recovery file, in the per-user folder when not beside the level,
+or staying open when nothing can keep them; the key help and the texture chooser,
 and the frame after their key is released identical to the frame before."""
 
+import ctypes
 import os
+import signal
 import tempfile
 import time
 
@@ -144,9 +147,13 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     check(err.count("\n") == 1 and 'open it with "kzx7lev kzx7.map.recover"' in err,
           "one line at start says how to open the recovery file: %r" % err)
 
-# ... and when FILE.recover cannot be written (a folder the user may not
-# write to), Esc still ends at once with status 0, saying why in one line.
+# ... and when nothing can be written beside the level (a folder the user
+# may not write to), the work goes to the per-user state folder, and Esc
+# ends with status 0 saying where.
 with kzx7e2e.Session(args, "kzx7lev") as s:
+    state = tempfile.mkdtemp(prefix="kzx7-state-")
+    os.chown(state, 65534, 65534)
+    s.env["XDG_STATE_HOME"] = state
     os.chmod(s.workdir, 0o555)
     s.start(prefix=kzx7e2e.UNPRIVILEGED)
     click(s, *cell_centre(21, 21))
@@ -154,10 +161,110 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     status = s.wait_exit()
     err = s.stderr()
     os.chmod(s.workdir, 0o755)
-    check(status == 0, "status 0 although the changes could not be kept (got %s)" % status)
-    check(err.count("\n") == 1 and err.startswith("kzx7lev: the unsaved changes could not be kept: ") and
-          "kzx7.map.recover" in err, "one line says why: %r" % err)
+    kept = os.listdir(os.path.join(state, "kzx7"))
+    check(status == 0, "status 0: the changes were kept (got %s)" % status)
+    check(len(kept) == 1 and kept[0] == (s.workdir + "/kzx7.map.recover").replace("/", "%"),
+          "the per-user folder holds the recovery, named after the level's path: %s" % kept)
+    check(read(os.path.join(state, "kzx7", kept[0])) == level_file({**PRESETS, (21, 21): "10,256"}),
+          "it holds the edited level")
+    check(err.count("\n") == 1 and "could not be kept beside the level" in err and kept[0] in err,
+          "one line says where: %r" % err)
+    check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written beside the level")
+
+# ... and a start there lists it.
+with kzx7e2e.Session(args, "kzx7lev", workdir=s.workdir) as s2:
+    s2.env["XDG_STATE_HOME"] = state
+    s2.start()
+    press(s2, "Escape")
+    check(s2.wait_exit() == 0, "the editor ends")
+    check(kept[0] in s2.stderr() and "open it with" in s2.stderr(), "the start lists it: %r" % s2.stderr())
+
+# ... and when nothing can keep the work at all, Esc leaves the editor
+# open with a notice; a second Esc leaves without the work, status 3.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.env["XDG_STATE_HOME"] = s.workdir  # read-only as well
+    os.chmod(s.workdir, 0o555)
+    s.start(prefix=kzx7e2e.UNPRIVILEGED)
+    click(s, *cell_centre(21, 21))
+    press(s, "Escape")
+    time.sleep(1)
+    check(s.running(), "the first Esc leaves the editor open")
+    s.move(*PARK)
+    notice = s.shot("safety_work_not_kept")
+    check(notice.count(pal.rgb(252), 10, 466, 450, 473) > 100, "a notice in yellow at the bottom says so")
+    press(s, "Escape")
+    status = s.wait_exit()
+    err = s.stderr()
+    os.chmod(s.workdir, 0o755)
+    check(status == 3, "the second Esc leaves with status 3 (got %s)" % status)
+    check(err.count("\n") == 2 and err.startswith("kzx7lev: the unsaved changes could not be kept: ") and
+          "kzx7.map.recover" in err, "each Esc says why in one line: %r" % err)
     check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written")
+
+# ... and SIGTERM and SIGHUP keep the work as Esc does, each run's in a
+# recovery file of its own.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    for number, signal_number in enumerate((signal.SIGTERM, signal.SIGHUP)):
+        s.start()
+        click(s, *cell_centre(21 + number, 21))
+        s.proc.send_signal(signal_number)
+        status = s.wait_exit()
+        name = "kzx7.map.recover" + ("" if number == 0 else str(number + 1))
+        check(status == 0, "%s: the editor ends, status 0 (got %s)" % (signal_number.name, status))
+        check(read(os.path.join(s.workdir, name)) == level_file({**PRESETS, (21 + number, 21): "10,256"}),
+              "%s: %s holds the edited level" % (signal_number.name, name))
+        check(name in s.stderr(), "%s: one line says where: %r" % (signal_number.name, s.stderr()))
+    check(read(os.path.join(s.workdir, "kzx7.map.recover")) != read(os.path.join(s.workdir, "kzx7.map.recover2")),
+          "the second run's recovery did not replace the first's")
+
+
+# ... and so do the window's close button (WM_DELETE_WINDOW, as a window
+# manager sends it) and a lost connection to the X server.
+def close_window(session):
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = (ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int)
+    x11.XSendEvent.argtypes = (ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p)
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = (ctypes.c_void_p,)
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(session.display.encode())
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(session.window, 16)
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    click(s, *cell_centre(23, 21))
+    close_window(s)
+    status = s.wait_exit()
+    check(status == 0, "the close button ends the editor, status 0 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (23, 21): "10,256"}),
+          "the close button: kzx7.map.recover holds the edited level")
+    s.start()
+    click(s, *cell_centre(24, 21))
+    s.xvfb.terminate()
+    status = s.wait_exit()
+    check(status == 1, "a lost display ends the editor with status 1 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover2")) == level_file({**PRESETS, (24, 21): "10,256"}),
+          "a lost display: kzx7.map.recover2 holds the edited level")
+    check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
+          "and says so: %r" % s.stderr())
 
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")

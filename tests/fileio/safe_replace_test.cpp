@@ -29,7 +29,7 @@ std::vector<std::string> entries(const std::string& dir) {
     std::vector<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
         while (const dirent* e = readdir(d))
-            if (e->d_name[0] != '.') names.push_back(e->d_name);
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
         closedir(d);
     }
     std::sort(names.begin(), names.end());
@@ -92,22 +92,21 @@ TEST_F(SafeReplace, EqualBytesAreNotWrittenAgain) {
     EXPECT_EQ(replace_file_contents(path, "other").written, true);
 }
 
-// A named temporary left by a process that was killed goes with the next
-// replacement of that file; one of a process that still runs stays, and
-// so do the temporaries of other files and files that only look alike.
+// A temporary left by a process that was killed goes with the next
+// replacement in its folder; one of a process that still runs stays, and
+// so do files that only look alike.
 TEST_F(SafeReplace, LeftoversOfDeadProcessesAreRemoved) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
-    const std::string dead = "level.txt.saving-" + std::to_string(gone) + "-1";
-    const std::string live = "level.txt.saving-1-1";  // init runs as long as the machine
-    const std::string other = "other.txt.saving-" + std::to_string(gone) + "-1";
-    const std::string alike = "level.txt.saving-notes";
-    for (const std::string& name : {dead, live, other, alike}) write_file(dir + "/" + name, "x");
-    EXPECT_EQ(temporary_prefix(path), "level.txt.saving-");
+    const std::string dead = ".kzx7-" + std::to_string(gone) + "-1";
+    const std::string live = ".kzx7-1-1";  // init runs as long as the machine
+    const std::string alike = ".kzx7-notes";
+    for (const std::string& name : {dead, live, alike}) write_file(dir + "/" + name, "x");
+    EXPECT_EQ(temporary_prefix(path), ".kzx7-");
 
     ASSERT_TRUE(replace_file_contents(path, "level").ok);
-    std::vector<std::string> expected = {alike, live, "level.txt", other};
+    std::vector<std::string> expected = {alike, live, "level.txt"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(dir), expected);
 }

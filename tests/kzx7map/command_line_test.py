@@ -159,4 +159,23 @@ Navigation points: 4, links: 5
   return route start: 1
 """
 t.check(code == 0 and out == expected and err == "", "info good.map:\n%s" % out)
+# Text from the level and its file name cannot drive the terminal: control
+# characters and bytes that are not UTF-8 come out as visible escapes, in
+# the summary, in the check report and on stderr; JSON keeps its own escaping.
+EVIL = b"\x1b]0;owned\x07Evil\x1b[2J\xff\xc2\x9b"
+evil_name = "evil\x1b[31m.map"
+with open(os.path.join(folder, evil_name), "wb") as f:
+    f.write(EVIL + good_bytes[good_bytes.index(b","):])
+with open(os.path.join(folder, "cut\x1b[31m.map"), "wb") as f:
+    f.write(good_bytes[:3000])
+code, out, err = t.run(args, "info", evil_name, cwd=folder)
+t.check(code == 0 and out.startswith("Name: \\x1B]0;owned\\x07Evil\\x1B[2J\\xFF\\xC2\\x9B\n"),
+        "info shows the name's control bytes as escapes: %r" % out[:80])
+for words in (["check", evil_name, *TEX], ["check", "cut\x1b[31m.map", *TEX], ["info", "cut\x1b[31m.map"]):
+    code, out, err = t.run(args, *words, cwd=folder)
+    raw = [c for c in out + err if (ord(c) < 32 and c != "\n") or 0x7F <= ord(c) < 0xA0]
+    t.check(raw == [] and "\\x1B[31m.map" in out + err, "%s: no raw control byte, the name escaped: %r %r"
+            % (words[:2], out[:200], err[:200]))
+code, out, err = t.run(args, "check", evil_name, "--format", "json", *TEX, cwd=folder)
+t.check('"file": "evil\\u001b[31m.map"' in out, "JSON keeps its own escaping: %r" % out[:120])
 t.finish("kzx7map command line")

@@ -42,6 +42,9 @@ std::string level_named(const char* name, int height, int code) {
 }
 const std::string old_text = level_named("Old", 100, 300);
 const std::string new_text = level_named("New", 0, 0);
+// Shorter than the new level: saving it over this one makes the file grow.
+const std::string short_text = level_named("O", 0, 0);
+constexpr uid_t attacker = 4321;  // another local user
 
 std::vector<std::string> entries(const std::string& dir) {
     std::vector<std::string> names;
@@ -274,16 +277,107 @@ TEST_F(FileSituations, SaveAndLoadInEverySituation) {
              EXPECT_EQ(file_bytes(d + "/kzx7.map.bak1"), "earlier");
              EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1"}));
          }},
-        {"full disk for the backup only: nothing is replaced",
+        {"full disk with room for the new file only: the old file itself becomes .bak1, taking no room, and the save works",
          [&](const std::string& d) {
              file(d, "kzx7.map", old_text, 0644);
              file(d, "kzx7.map.bak1", "earlier", 0644);
          },
-         true, (new_text.size() + old_text.size()) / 2, "no backup made, so nothing was replaced", "Old",
+         true, (new_text.size() + old_text.size()) / 2, "", "New",
+         [](const std::string& d) {
+             EXPECT_TRUE(holds(d + "/kzx7.map", new_text));
+             EXPECT_TRUE(holds(d + "/kzx7.map.bak1", old_text));
+             EXPECT_EQ(file_bytes(d + "/kzx7.map.bak2"), "earlier");
+             EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2"}));
+         }},
+        {"another user's link at the level's name in a sticky folder: refused by save and load, its target unchanged",
+         [&](const std::string& d) {
+             file(d, "victim", "root's own", 0600);
+             ASSERT_EQ(chown((d + "/victim").c_str(), 0, 0), 0);
+             ASSERT_EQ(mkdir((d + "/shared").c_str(), 01777), 0);
+             ASSERT_EQ(chmod((d + "/shared").c_str(), 01777), 0);
+             ASSERT_EQ(symlink("../victim", (d + "/shared/kzx7.map").c_str()), 0);
+             ASSERT_EQ(lchown((d + "/shared/kzx7.map").c_str(), attacker, attacker), 0);
+         },
+         false, 0, "refusing to follow the symbolic link \"shared/kzx7.map\"",
+         "refusing to follow the symbolic link \"shared/kzx7.map\"",
+         [](const std::string& d) {
+             EXPECT_EQ(file_bytes(d + "/victim"), "root's own");
+             EXPECT_EQ(entries(d + "/shared"), (list{"kzx7.map"}));
+             EXPECT_EQ(entries(d), (list{"shared", "victim"}));
+         },
+         "shared/kzx7.map"},
+        {"another user's links at the backup names in a sticky folder: nothing replaced, their targets unchanged",
+         [&](const std::string& d) {
+             ASSERT_EQ(chmod(d.c_str(), 01777), 0);
+             ASSERT_EQ(chown(d.c_str(), 0, 0), 0);
+             file(d, "kzx7.map", old_text, 0644);
+             ASSERT_EQ(chown((d + "/kzx7.map").c_str(), 0, 0), 0);
+             file(d, "victim", "root's own", 0600);
+             ASSERT_EQ(chown((d + "/victim").c_str(), 0, 0), 0);
+             for (const char* name : {"kzx7.map.bak1", "kzx7.map.bak2"}) {
+                 ASSERT_EQ(symlink("victim", (d + "/" + name).c_str()), 0);
+                 ASSERT_EQ(lchown((d + "/" + name).c_str(), attacker, attacker), 0);
+             }
+         },
+         false, 0, "\"kzx7.map.bak1\" is a symbolic link, not a backup; nothing was replaced", "Old",
+         [](const std::string& d) {
+             EXPECT_TRUE(holds(d + "/kzx7.map", old_text));
+             EXPECT_EQ(file_bytes(d + "/victim"), "root's own");
+             EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "victim"}));
+         }},
+        {"a directory at .bak2: the save fails naming it, the file and backups unchanged",
+         [&](const std::string& d) {
+             file(d, "kzx7.map", old_text, 0644);
+             file(d, "kzx7.map.bak1", "earlier", 0644);
+             ASSERT_EQ(mkdir((d + "/kzx7.map.bak2").c_str(), 0755), 0);
+             own(d + "/kzx7.map.bak2");
+         },
+         true, 0, "\"kzx7.map.bak2\" is a directory, not a backup; nothing was replaced", "Old",
+         [](const std::string& d) {
+             EXPECT_TRUE(holds(d + "/kzx7.map", old_text));
+             EXPECT_EQ(file_bytes(d + "/kzx7.map.bak1"), "earlier");
+             EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2"}));
+         }},
+        {"a bind-mounted level: the replacement is refused as busy, the file and backups unchanged",
+         [&](const std::string& d) {
+             file(d, "kzx7.map", old_text, 0644);
+             file(d, "source.map", old_text, 0644);
+             for (const char* k : {"1", "2", "3"}) file(d, std::string("kzx7.map.bak") + k, k, 0644);
+             ASSERT_EQ(system(("mount --bind '" + d + "/source.map' '" + d + "/kzx7.map'").c_str()), 0);
+         },
+         false, 0, "Device or resource busy; the file and its backups are as they were", "Old",
+         [](const std::string& d) {
+             EXPECT_EQ(system(("umount '" + d + "/kzx7.map'").c_str()), 0);
+             EXPECT_TRUE(holds(d + "/kzx7.map", old_text));
+             for (const char* k : {"1", "2", "3"}) EXPECT_EQ(file_bytes(d + "/kzx7.map.bak" + k), k);
+             EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3", "source.map"}));
+         }},
+        {"another user's writable file in a sticky folder: the rename would be refused, so nothing changes",
+         [&](const std::string& d) {
+             ASSERT_EQ(chmod(d.c_str(), 01777), 0);
+             ASSERT_EQ(chown(d.c_str(), 0, 0), 0);
+             file(d, "kzx7.map", old_text, 0666);
+             ASSERT_EQ(chown((d + "/kzx7.map").c_str(), 0, 0), 0);
+             file(d, "kzx7.map.bak1", "earlier", 0644);
+         },
+         true, 0, "cannot replace \"kzx7.map\": Operation not permitted", "Old",
          [](const std::string& d) {
              EXPECT_TRUE(holds(d + "/kzx7.map", old_text));
              EXPECT_EQ(file_bytes(d + "/kzx7.map.bak1"), "earlier");
              EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1"}));
+         }},
+        {"full disk on the hard-link path: the file, its other name and the backups unchanged",
+         [&](const std::string& d) {
+             file(d, "kzx7.map", short_text, 0644);
+             ASSERT_EQ(link((d + "/kzx7.map").c_str(), (d + "/other.map").c_str()), 0);
+             file(d, "kzx7.map.bak1", "earlier", 0644);
+         },
+         true, short_text.size() + 1, "cannot write \"kzx7.map\": File too large", "O",
+         [](const std::string& d) {
+             EXPECT_EQ(file_bytes(d + "/kzx7.map"), short_text);
+             EXPECT_EQ(status_of(d + "/other.map").st_nlink, 2u);
+             EXPECT_EQ(file_bytes(d + "/kzx7.map.bak1"), "earlier");
+             EXPECT_EQ(entries(d), (list{"kzx7.map", "kzx7.map.bak1", "other.map"}));
          }},
         {"no file yet: made with the usual mode, no backup", [](const std::string&) {}, true, 0, "", "New",
          [&](const std::string& d) {

@@ -1,0 +1,14 @@
+// The per-user folder for files a program keeps for its user when it has
+// nowhere better: $XDG_STATE_HOME/kzx7, or ~/.local/state/kzx7 when that
+// is not set to an absolute path.
+#pragma once
+
+#include <string>
+
+// Makes the folder when missing (readable by its user alone) and returns
+// it; "" with `error` set when it cannot be made or is not this user's own
+// folder (a link, another user's, something else).
+std::string user_state_folder(std::string& error);
+
+// The folder's path, made or not ("" when there is no home to put it in).
+std::string user_state_folder_path();
