@@ -3,9 +3,11 @@
 #include <allegro.h>
 
 #include "editor/edit_history.h"
+#include "editor/findings_view.h"
 #include "editor/key_help.h"
 #include "editor/key_latch.h"
 #include "editor/level_io.h"
+#include "editor/level_overview.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
 #include "editor/nav_mode.h"
@@ -119,8 +121,10 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // The overlay every mode shows.
     draw_common_overlay(back);
     draw_notice(s, back);
-    // Over the frame only while their key is held: the texture chooser,
-    // then the key help.
+    // Over the frame only while their key is held: the findings, the
+    // overview, the texture chooser, then the key help.
+    if (key[findings_key]) draw_findings(s, back);
+    if (key[overview_key]) draw_level_overview(s, back);
     if (key[KEY_TAB]) draw_texture_chooser(s, back);
     if (key[KEY_F1]) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
@@ -133,13 +137,14 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     handle_sel34_keys(s);
     handle_mode_keys(s);
     handle_history_keys(s);
+    handle_next_finding_key(s);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
     // While Tab is held the buttons belong to the texture chooser.
     if (key[KEY_TAB] || s.chooser_owns_mouse) {
         if (key[KEY_TAB] && (mouse_b & 1) && s.chooser_latch) choose_texture_at(s, mouse_x, mouse_y);
         if (mouse_b & 3) s.chooser_owns_mouse = true;
-    } else {
+    } else if (!overview_takes_mouse(s)) {
         if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
         if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
     }

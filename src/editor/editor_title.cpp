@@ -1,5 +1,6 @@
 #include "editor/editor_title.h"
 
+#include "editor/findings_view.h"
 #include "editor/mouse_cell.h"
 #include "model/world.h"
 
@@ -19,5 +20,5 @@ std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
     std::string t = "kzx7lev - " + s.level_path + (unsaved ? "*" : "") + " - " + mode_name(s.edit_mode);
     const grid_cell c = cell_under(mx, my, s.view_center);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
-    return t;
+    return t + finding_title(s);
 }

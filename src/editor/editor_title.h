@@ -2,7 +2,8 @@
 // file, "*" while the level differs from what was last saved or loaded, the
 // mode, and the cell under the mouse as [x][y] (the cell a click acts on,
 // numbered as kzx7map numbers cells), left out when that cell is off the
-// grid. For example "kzx7lev - arena.map* - Map - [24][26]".
+// grid. For example "kzx7lev - arena.map* - Map - [24][26]". After F5,
+// the finding the view was moved to, while the view stays on it.
 #pragma once
 
 #include <string>
