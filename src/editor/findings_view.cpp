@@ -1,9 +1,12 @@
 #include "editor/findings_view.h"
 
+#include <allegro.h>
+
 #include <utility>
 
 #include "check/level_checks.h"
 #include "check/play_checks.h"
+#include "editor/held_keys.h"
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 #include "topview/finding_marks.h"
@@ -73,7 +76,7 @@ void draw_findings(const editor_state& s, BITMAP* target) {
 
 void handle_next_finding_key(editor_state& s) {
     findings_state& fs = s.findings;
-    if (fs.step_latch && key[next_finding_key]) {
+    if (fs.step_latch && held(editor_action::next_finding)) {
         reach_map reach;
         std::vector<level_finding> with_cell;
         for (level_finding& f : editor_findings(s, reach))
@@ -91,7 +94,7 @@ void handle_next_finding_key(editor_state& s) {
                       finding_line(f);
         }
     }
-    update_latch(fs.step_latch, {next_finding_key});
+    update_latch(fs.step_latch, {editor_action::next_finding});
 }
 
 std::string finding_title(const editor_state& s) {

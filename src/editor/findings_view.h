@@ -1,12 +1,11 @@
-// The findings of the module's checks in the editor. While F4 is held they
+// The findings of the module's checks in the editor (the keys are
+// editor_action::findings and next_finding). While F4 is held they
 // are drawn over the grid as kzx7map's problems picture draws them (rings,
 // hatching; topview/finding_marks.h) and listed at the bottom of the
 // screen. Each press of F5 (with or without F4) moves the view to the
 // next finding that names a cell, and the window title names it while the
 // view stays there.
 #pragma once
-
-#include <allegro.h>
 
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "check/reach.h"
 #include "editor/editor_state.h"
 
-constexpr int findings_key = KEY_F4;
-constexpr int next_finding_key = KEY_F5;
+struct BITMAP;
+
 // Findings listed at most; a last line counts the rest.
 constexpr int findings_listed = 8;
 

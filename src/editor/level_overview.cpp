@@ -1,8 +1,11 @@
 #include "editor/level_overview.h"
 
+#include <allegro.h>
+
 #include <array>
 
 #include "check/reach.h"
+#include "editor/held_keys.h"
 #include "pictures/picture_cache.h"
 
 int overview_left() { return (screen_x - overview_side) / 2; }
@@ -79,11 +82,11 @@ void draw_level_overview(editor_state& s, BITMAP* target) {
 }
 
 bool overview_takes_mouse(editor_state& s) {
-    const bool pressed = (mouse_b & 3) != 0;
+    const bool pressed = edit_button_held();
     if (!pressed) s.overview.owns_mouse = false;
-    if (!key[overview_key] && !s.overview.owns_mouse) return false;
+    if (!held(editor_action::overview) && !s.overview.owns_mouse) return false;
     // A fresh press only: a stroke that was painting when M went down does not move the view.
-    if ((mouse_b & 1) && s.mouse_latch && !s.overview.owns_mouse) {
+    if (button_held(editor_action::left_button) && s.mouse_latch && !s.overview.owns_mouse) {
         const int dx = mouse_x - overview_left(), dy = mouse_y - overview_top();
         if (dx >= 0 && dy >= 0 && dx < overview_side && dy < overview_side)
             s.view_center = vector(dx / overview_cell_pixels, dy / overview_cell_pixels, 0);

@@ -1,15 +1,15 @@
-// The overview: while M is held, the whole level over the frame at
+// The overview: while M (editor_action::overview) is held, the whole level over the frame at
 // overview_cell_pixels to a cell, centred on the screen with cell [0][0] at
 // the top left; walls in their textures' colours, objects and navigation
 // points as dots, and the cells the view shows outlined. A left click on a
 // cell makes it the view centre.
 #pragma once
 
-#include <allegro.h>
-
 #include "editor/editor_state.h"
+#include "model/world.h"
 
-constexpr int overview_key = KEY_M;
+struct BITMAP;
+
 constexpr int overview_cell_pixels = 9;
 constexpr int overview_side = overview_cell_pixels * grid_size;  // 450
 
