@@ -75,7 +75,8 @@ const std::vector<key_row> rows = {
     {"P, O", in_nav, "link 3 +1, -1", nullptr},
     {"I, U", in_nav, "link 4 +1, -1", nullptr},
 
-    {"M (held)", in_every_mode, "the whole level; a click centres the view on a cell", nullptr},
+    {"M (held)", in_every_mode, "the whole level; a click centres the view",
+     "the whole level; a click centres the view on a cell"},
     {"F4 (held)", in_every_mode, "the checks' findings: rings on the grid, a list", nullptr},
     {"F5", in_every_mode, "the view to the next finding, named in the title",
      "the view to the next finding with a cell (with or without F4), named in the window title"},
