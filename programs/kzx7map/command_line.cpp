@@ -8,6 +8,7 @@
 const char* const usage_text =
     "usage: kzx7map check FILE [--textures textures.dat] [--format text|json]\n"
     "       kzx7map info FILE\n"
+    "       kzx7map set FILE NAME=VALUE ...\n"
     "       kzx7map render FILE OUT.png [--textures textures.dat]\n"
     "               [--top [--scale PIXELS] [--problems] | --eye X,Y[,Z] [--angle RADIANS] [--style N]]\n"
     "The picture's format follows OUT's extension: .png, .bmp, .pcx or .tga.\n"
@@ -15,6 +16,8 @@ const char* const usage_text =
     "--angle 0 looks along +x, 1.5708 along +y; --style replaces the level's sky style.\n"
     "--problems rings the cell of each finding of check (red: error, yellow: warning)\n"
     "and hatches the open cells no player can reach.\n"
+    "set changes the level's name (NAME name) or a world setting (NAME as info shows\n"
+    "it) and saves as the editor does, the old file kept as FILE.bak1.\n"
     "Without --textures, textures.dat is taken from the working folder, else from beside kzx7map.\n";
 
 namespace {
@@ -74,6 +77,8 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
         out.command = map_command::info;
     else if (cmd == "render")
         out.command = map_command::render;
+    else if (cmd == "set")
+        out.command = map_command::set;
     else {
         why = "unknown command \"" + cmd + "\"";
         return false;
@@ -92,7 +97,13 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
             return true;
         };
         std::string v;
-        if (a == "--textures" && out.command != map_command::info) {
+        if (out.command == map_command::set) {
+            // Everything after the file is an assignment, a value may start with "-".
+            if (files.empty())
+                files.push_back(a);
+            else
+                out.assignments.push_back(a);
+        } else if (a == "--textures" && out.command != map_command::info) {
             if (!value(out.textures_path)) return false;
         } else if (a == "--format" && out.command == map_command::check) {
             if (!value(v)) return false;
@@ -148,6 +159,10 @@ bool parse_command_line(const std::vector<std::string>& args, map_options& out, 
         }
     }
 
+    if (out.command == map_command::set && (files.empty() || out.assignments.empty())) {
+        why = "set wants a level file and at least one NAME=VALUE";
+        return false;
+    }
     const size_t wanted = out.command == map_command::render ? 2 : 1;
     if (files.size() != wanted) {
         why = cmd + (wanted == 2 ? " wants a level file and a picture file" : " wants one level file");

@@ -7,7 +7,7 @@
 #include "model/vector.h"
 #include "top_picture.h"
 
-enum class map_command { check, info, render };
+enum class map_command { check, info, render, set };
 
 struct map_options {
     map_command command = map_command::check;
@@ -22,6 +22,7 @@ struct map_options {
     int scale = top_picture_full_scale;  // pixels per cell from above
     bool json = false;      // check: one JSON document instead of lines
     bool problems = false;  // render --top: the check's findings marked on the picture
+    std::vector<std::string> assignments;  // set: NAME=VALUE, in order
 };
 
 // Reads the arguments after the program name; false with a message for

@@ -21,6 +21,8 @@
 #include "level_check.h"
 #include "level_summary.h"
 #include "levelfile/level_loader.h"
+#include "levelfile/level_writer.h"
+#include "levelfile/setting_assignment.h"
 #include "model/datafile_items.h"
 #include "picture_file.h"
 #include "pictures/picture_cache.h"
@@ -139,6 +141,29 @@ int run_info(const map_options& o) {
     return exit_clean;
 }
 
+// Loads, changes and saves with the editor's writer and its safe save: a
+// level that does not load, or a value the loader would not read back,
+// leaves the file as it was.
+int run_set(const map_options& o) {
+    loaded_level l;
+    load(o.level_path, l);
+    if (!l.report.ok) {
+        say(l.report.describe(o.level_path) + "; not changed");
+        return exit_unreadable;
+    }
+    std::string why;
+    if (!apply_setting_assignments(o.assignments, *l.lvl, l.settings, why)) {
+        say(o.level_path + ": " + why + "; not changed");
+        return exit_unreadable;
+    }
+    const save_report r = save_level_file(o.level_path, *l.lvl, l.settings);
+    if (!r.ok) {
+        say(o.level_path + ": " + r.message + "; not changed");
+        return exit_unreadable;
+    }
+    return exit_clean;
+}
+
 int run_render(const map_options& o) {
     const picture_format format = picture_format_for(o.picture_path);
     if (format == picture_format::unknown) {
@@ -213,6 +238,7 @@ int main(int argc, char** argv) {
         case map_command::check: return run_check(options);
         case map_command::info: return run_info(options);
         case map_command::render: return run_render(options);
+        case map_command::set: return run_set(options);
     }
     return exit_unreadable;
 }

@@ -7,6 +7,7 @@
 #include "kzx7view/object_sprites.h"
 #include "kzx7view/settings_window.h"
 #include "kzx7view/viewer_objects.h"
+#include "levelfile/setting_assignment.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/cell_geometry.h"
@@ -123,6 +124,11 @@ std::string viewer_title(const viewer_state& v) {
     int x = 0, y = 0;
     if (cell_of_point(v.eye.pos.x, v.eye.pos.y, x, y))
         t += " - [" + std::to_string(x) + "][" + std::to_string(y) + "]";
+    // The window changes the settings only in memory: the title names the
+    // command that would keep them in the file.
+    if (v.windows[0].open)
+        t += " - keep with: kzx7map set " + shell_word(v.level_path) + " " +
+             setting_assignments_text(level_settings::from_globals());
     return t;
 }
 

@@ -3,10 +3,12 @@
 #include <allegro.h>
 
 #include "editor/edit_history.h"
+#include "editor/findings_view.h"
 #include "editor/held_keys.h"
 #include "editor/key_help.h"
 #include "editor/key_latch.h"
 #include "editor/level_io.h"
+#include "editor/level_overview.h"
 #include "editor/map_mode.h"
 #include "editor/mouse_cell.h"
 #include "editor/nav_mode.h"
@@ -124,8 +126,10 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     draw_notice(s, back);
     // A tool's preview, only while its key is held.
     draw_tool_preview(s, back);
-    // Over the frame only while their key is held: the texture chooser,
-    // then the key help.
+    // Over the frame only while their key is held: the findings, the
+    // overview, the texture chooser, then the key help.
+    if (held(editor_action::findings)) draw_findings(s, back);
+    if (held(editor_action::overview)) draw_level_overview(s, back);
     if (held(editor_action::texture_chooser)) draw_texture_chooser(s, back);
     if (held(editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
@@ -138,6 +142,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     handle_sel34_keys(s);
     handle_mode_keys(s);
     handle_history_keys(s);
+    handle_next_finding_key(s);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
     // While Tab is held the buttons belong to the texture chooser.
@@ -145,6 +150,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
         if (held(editor_action::texture_chooser) && button_held(editor_action::left_button) && s.chooser_latch)
             choose_texture_at(s, mouse_x, mouse_y);
         if (edit_button_held()) s.chooser_owns_mouse = true;
+    } else if (overview_takes_mouse(s)) {
+        // The overview acted on the mouse (or holds it) this frame.
     } else if (tools_take_mouse(s)) {
         handle_tool_mouse(s);
     } else {

@@ -7,6 +7,7 @@
 
 #include "editor/edit_history.h"
 #include "editor/tool_state.h"
+#include "editor/held_view_state.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -64,6 +65,10 @@ struct editor_state {
     // for a few seconds, so the failure is seen without a terminal.
     std::string notice;
     std::chrono::steady_clock::time_point notice_until{};
+
+    // The overview (M held) and the findings (F4 held, F5).
+    overview_state overview;
+    findings_state findings;
 
     // The start-up level: an empty grid with the four preset wall cells,
     // editing `level_path`.

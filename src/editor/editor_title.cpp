@@ -1,5 +1,6 @@
 #include "editor/editor_title.h"
 
+#include "editor/findings_view.h"
 #include "editor/mouse_cell.h"
 #include "model/world.h"
 
@@ -20,5 +21,5 @@ std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
     const grid_cell c = cell_under(mx, my, s.view_center);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
     if (!s.tools.message.empty()) t += " - " + s.tools.message;
-    return t;
+    return t + finding_title(s);
 }

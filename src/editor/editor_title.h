@@ -4,6 +4,7 @@
 // numbered as kzx7map numbers cells), left out when that cell is off the
 // grid, then the last word of a tool (what a pick took, how many objects a
 // paste left out). For example "kzx7lev - arena.map* - Map - [24][26]".
+// After F5, the finding the view was moved to, while the view stays on it.
 #pragma once
 
 #include <string>

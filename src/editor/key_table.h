@@ -40,6 +40,9 @@ enum class editor_action {
     texture_chooser,
     key_help,
     leave,
+    overview,      // held: the whole level; a click centres the view
+    findings,      // held: the checks' findings on the grid and listed
+    next_finding,  // the view to the next finding
     left_button,
     right_button,
     // The tools: each acts while its key is held.

@@ -22,6 +22,7 @@
 #include "kzx7view/viewer_objects.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
+#include "levelfile/setting_assignment.h"
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "screen/text_output.h"
@@ -177,6 +178,12 @@ TEST_F(ViewerFrame, ClicksInTheWindowChangeTheSkyAtOnceAndNeverTheFile) {
     click(w.x + sky.x + 50, w.y + sky.y + 10);
     EXPECT_EQ(topcolor, 102);
     EXPECT_STREQ(w.objects[sc_values].text, "Style 3  Sky 102  Ground 20  Sun 255");
+    // The title names the command that would keep what the window shows.
+    const std::string title = viewer_title(*v);
+    const std::string keep = "keep with: kzx7map set " + shell_word(v->level_path) +
+                             " topcolor=102 bottomcolor=20 moon_sun=255 ceiling_height=";
+    EXPECT_NE(title.find(keep), std::string::npos) << title;
+    EXPECT_NE(title.find(" skyboxtype=3"), std::string::npos) << title;
 
     // The restore button brings back what the level file says.
     const GUI_object& restore = w.objects[sc_restore];

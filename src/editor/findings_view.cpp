@@ -1,0 +1,104 @@
+#include "editor/findings_view.h"
+
+#include <allegro.h>
+
+#include <utility>
+
+#include "check/level_checks.h"
+#include "check/play_checks.h"
+#include "editor/held_keys.h"
+#include "editor/key_latch.h"
+#include "screen/text_output.h"
+#include "topview/finding_marks.h"
+#include "topview/top_view_scale.h"
+
+namespace {
+
+constexpr int line_step = 10;
+constexpr int list_left = 4;
+constexpr int list_chars = 78;
+
+std::string clipped(const std::string& text, int chars) {
+    return static_cast<int>(text.size()) <= chars ? text : text.substr(0, chars - 3) + "...";
+}
+
+bool view_on(const editor_state& s, int x, int y) {
+    return static_cast<int>(s.view_center.x) == x && static_cast<int>(s.view_center.y) == y;
+}
+
+}  // namespace
+
+std::vector<level_finding> editor_findings(const editor_state& s, reach_map& reach) {
+    std::vector<level_finding> all = level_findings(s.lvl, level_settings::from_globals(), s.texture_total);
+    reach = walk_from_warp_ins(s.lvl);
+    for (level_finding& f : play_findings(s.lvl, reach)) all.push_back(std::move(f));
+    return all;
+}
+
+std::string finding_line(const level_finding& f) {
+    std::string t = f.error ? "error " : "warning ";
+    if (f.has_cell()) t += "[" + std::to_string(f.cell_x) + "][" + std::to_string(f.cell_y) + "] ";
+    return t + f.code + ": " + f.message;
+}
+
+void draw_findings(const editor_state& s, BITMAP* target) {
+    reach_map reach;
+    const std::vector<level_finding> findings = editor_findings(s, reach);
+
+    // The grid as draw_map_2d places it: the view centre's cell in the
+    // middle of the screen.
+    grid_placement at;
+    at.cell_pixels = top_cell_pixels;
+    at.left = screen_x / 2 - top_cell_pixels * static_cast<int>(s.view_center.x);
+    at.top = screen_y / 2 - top_cell_pixels * static_cast<int>(s.view_center.y);
+    std::vector<finding_mark> marks;
+    for (const level_finding& f : findings)
+        if (f.has_cell()) marks.push_back({f.cell_x, f.cell_y, f.error});
+    draw_finding_marks(target, at, s.lvl, marks, reach.walked ? reach.reached : nullptr);
+
+    // The list at the bottom of the screen, on black, each line in its ring's colour.
+    std::vector<std::pair<std::string, int>> lines;
+    if (findings.empty()) lines.push_back({"No findings: the checks find nothing wrong", Cgreen});
+    for (const level_finding& f : findings) {
+        if (static_cast<int>(lines.size()) == findings_listed) {
+            lines.push_back({"... and " + std::to_string(findings.size() - findings_listed) + " more", Cwhite});
+            break;
+        }
+        lines.push_back({finding_line(f), f.error ? error_ring_colour : warning_ring_colour});
+    }
+    const int top = screen_y - 4 - static_cast<int>(lines.size()) * line_step;
+    rectfill(target, 0, top - 4, screen_x - 1, screen_y - 1, Cblack);
+    hline(target, 0, top - 5, screen_x - 1, Cwhite);
+    for (size_t i = 0; i < lines.size(); i++)
+        text_at(target, clipped(lines[i].first, list_chars).c_str(), list_left,
+                top + static_cast<int>(i) * line_step, lines[i].second);
+}
+
+void handle_next_finding_key(editor_state& s) {
+    findings_state& fs = s.findings;
+    if (fs.step_latch && held(editor_action::next_finding)) {
+        reach_map reach;
+        std::vector<level_finding> with_cell;
+        for (level_finding& f : editor_findings(s, reach))
+            if (f.has_cell()) with_cell.push_back(std::move(f));
+        if (with_cell.empty()) {
+            fs.step = -1;
+            fs.name.clear();
+        } else {
+            fs.step = (fs.step + 1) % static_cast<int>(with_cell.size());
+            const level_finding& f = with_cell[fs.step];
+            s.view_center = vector(f.cell_x, f.cell_y, 0);
+            fs.cell_x = f.cell_x;
+            fs.cell_y = f.cell_y;
+            fs.name = "finding " + std::to_string(fs.step + 1) + " of " + std::to_string(with_cell.size()) + ": " +
+                      finding_line(f);
+        }
+    }
+    update_latch(fs.step_latch, {editor_action::next_finding});
+}
+
+std::string finding_title(const editor_state& s) {
+    const findings_state& fs = s.findings;
+    if (fs.name.empty() || !view_on(s, fs.cell_x, fs.cell_y)) return "";
+    return " - " + fs.name;
+}

@@ -1,0 +1,99 @@
+#include "editor/level_overview.h"
+
+#include <allegro.h>
+
+#include <array>
+
+#include "check/reach.h"
+#include "editor/editor_frame.h"
+#include "editor/held_keys.h"
+#include "pictures/picture_cache.h"
+
+int overview_left() { return (screen_x - overview_side) / 2; }
+int overview_top() { return (screen_y - overview_side) / 2; }
+
+namespace {
+
+// The cells the grid view shows around the view centre's cell (draw_map_2d):
+// 6 to the left and 5 to the right, 4 above and 3 below.
+constexpr int view_cells_left = 6, view_cells_right = 5, view_cells_up = 4, view_cells_down = 3;
+
+// A 3 x 3 dot on a black 5 x 5, so that it shows on any wall colour.
+void dot(BITMAP* target, double x, double y, int colour) {
+    const int cx = overview_left() + static_cast<int>(x * overview_cell_pixels) + overview_cell_pixels / 2;
+    const int cy = overview_top() + static_cast<int>(y * overview_cell_pixels) + overview_cell_pixels / 2;
+    rectfill(target, cx - 2, cy - 2, cx + 2, cy + 2, Cblack);
+    rectfill(target, cx - 1, cy - 1, cx + 1, cy + 1, colour);
+}
+
+int wall_colour(editor_state& s, const mappart& cell) {
+    if (cell.code >= 256) {
+        const int c = texture_colour(s, cell.code - 256);
+        return c >= 0 ? c : overview_unknown_wall_colour;
+    }
+    // A flat colour: its palette entry, unless it would not show on the floor.
+    return cell.code > 0 ? cell.code : overview_unknown_wall_colour;
+}
+
+}  // namespace
+
+int texture_colour(editor_state& s, int k) {
+    if (k < 0 || k >= static_cast<int>(s.pictures.entries.size())) return -1;
+    std::vector<int>& colours = s.overview.texture_colours;
+    if (colours.size() != s.pictures.entries.size()) colours.assign(s.pictures.entries.size(), -1);
+    if (colours[k] >= 0) return colours[k];
+    BITMAP* picture = small_picture(s.pictures, k);
+    if (!picture) return -1;
+    std::array<int, 256> counts{};
+    for (int y = 0; y < picture->h; y++)
+        for (int x = 0; x < picture->w; x++) counts[picture->line[y][x]]++;
+    int best = -1;
+    for (int c = 1; c < 256; c++)
+        if (counts[c] > 0 && (best < 0 || counts[c] > counts[best])) best = c;
+    // A picture of nothing but colour 0 still stands for a wall.
+    colours[k] = best > 0 ? best : overview_unknown_wall_colour;
+    return colours[k];
+}
+
+void draw_level_overview(editor_state& s, BITMAP* target) {
+    const int left = overview_left(), top = overview_top();
+    const int n = overview_cell_pixels;
+    // The grid's frame just outside it, then the floor.
+    rect(target, left - 1, top - 1, left + overview_side, top + overview_side, Cwhite);
+    rectfill(target, left, top, left + overview_side - 1, top + overview_side - 1, Cblack);
+    for (int x = 0; x < grid_size; x++)
+        for (int y = 0; y < grid_size; y++) {
+            const mappart& cell = s.lvl.grid[x][y];
+            if (cell.height <= 0) continue;
+            rectfill(target, left + n * x, top + n * y, left + n * x + n - 1, top + n * y + n - 1,
+                     wall_colour(s, cell));
+        }
+    for (int i = 0; i < s.lvl.object_count; i++)
+        if (live_object(s.lvl, i)) dot(target, s.lvl.objects[i].pos.x, s.lvl.objects[i].pos.y, overview_object_colour);
+    for (int i = 0; i < s.lvl.nav_count; i++) dot(target, s.lvl.navs[i].pos.x, s.lvl.navs[i].pos.y, overview_nav_colour);
+
+    // The cells the view shows (as the grid view places them), kept within
+    // the grid's frame when the view reaches past the grid.
+    const int cx = static_cast<int>(s.view_center.x), cy = static_cast<int>(s.view_center.y);
+    set_clip_rect(target, left - 1, top - 1, left + overview_side, top + overview_side);
+    rect(target, left + n * (cx - view_cells_left), top + n * (cy - view_cells_up),
+         left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1,
+         overview_window_colour);
+    set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
+    // The pointer over the overview too, for aiming the click.
+    draw_cursor_circle(target);
+}
+
+bool overview_takes_mouse(editor_state& s) {
+    const bool pressed = edit_button_held();
+    if (!pressed) s.overview.owns_mouse = false;
+    if (!held(editor_action::overview) && !s.overview.owns_mouse) return false;
+    // A fresh press only: a stroke that was painting when M went down does not move the view.
+    if (button_held(editor_action::left_button) && s.mouse_latch && !s.overview.owns_mouse) {
+        const int dx = mouse_x - overview_left(), dy = mouse_y - overview_top();
+        if (dx >= 0 && dy >= 0 && dx < overview_side && dy < overview_side)
+            s.view_center = vector(dx / overview_cell_pixels, dy / overview_cell_pixels, 0);
+    }
+    if (pressed) s.overview.owns_mouse = true;
+    return true;
+}
