@@ -9,10 +9,9 @@
 namespace {
 
 constexpr editor_action none = editor_action::count;
-constexpr editor_action tool_order[] = {editor_action::tool_rectangle, editor_action::tool_fill,
-                                        editor_action::tool_pick,      editor_action::tool_copy,
-                                        editor_action::tool_paste,     editor_action::tool_move,
-                                        editor_action::tool_remove};
+constexpr editor_action tool_order[] = {
+    editor_action::tool_rectangle, editor_action::tool_fill, editor_action::tool_pick,  editor_action::tool_copy,
+    editor_action::tool_paste,     editor_action::tool_move, editor_action::tool_remove};
 
 // The change made by `change` becomes one undo step of its own.
 template <typename Change>
