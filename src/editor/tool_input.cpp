@@ -34,7 +34,7 @@ void pick(editor_state& s, grid_cell c) {
     const mappart cell = s.lvl.grid[c.x][c.y];
     const int texture = picked_texture(cell);
     if (texture < 0) {
-        s.tools.message = "Pick: open floor, nothing picked";
+        s.tools.message = cell.height > 0 ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
     } else if (s.texture_total > 0 && texture >= s.texture_total) {
         s.tools.message = "Pick: texture " + std::to_string(texture) + " names no picture";
     } else {
