@@ -53,7 +53,8 @@ paste_result paste_clip(level& lvl, const level_clip& clip, grid_cell at) {
             o.amount += at.y;
         }
         int cx = 0, cy = 0;
-        const bool lands = cell_of_point(o.pos.x, o.pos.y, cx, cy) && (!clip.end_inside[i] || on_grid(o.param, o.amount));
+        const bool lands =
+            cell_of_point(o.pos.x, o.pos.y, cx, cy) && (!clip.end_inside[i] || on_grid(o.param, o.amount));
         if (!lands || lvl.object_count < 0 || lvl.object_count >= level_object_slots) {
             r.objects_left_out++;
             continue;

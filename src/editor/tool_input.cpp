@@ -9,10 +9,9 @@
 namespace {
 
 constexpr editor_action none = editor_action::count;
-constexpr editor_action tool_order[] = {editor_action::tool_rectangle, editor_action::tool_fill,
-                                        editor_action::tool_pick,      editor_action::tool_copy,
-                                        editor_action::tool_paste,     editor_action::tool_move,
-                                        editor_action::tool_remove};
+constexpr editor_action tool_order[] = {
+    editor_action::tool_rectangle, editor_action::tool_fill, editor_action::tool_pick,  editor_action::tool_copy,
+    editor_action::tool_paste,     editor_action::tool_move, editor_action::tool_remove};
 
 // The change made by `change` becomes one undo step of its own.
 template <typename Change>
@@ -35,7 +34,7 @@ void pick(editor_state& s, grid_cell c) {
     const mappart cell = s.lvl.grid[c.x][c.y];
     const int texture = picked_texture(cell);
     if (texture < 0) {
-        s.tools.message = "Pick: open floor, nothing picked";
+        s.tools.message = cell.height > 0 ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
     } else if (s.texture_total > 0 && texture >= s.texture_total) {
         s.tools.message = "Pick: texture " + std::to_string(texture) + " names no picture";
     } else {
