@@ -15,7 +15,8 @@ const char* const usage_text =
     "--angle 0 looks along +x, 1.5708 along +y; --style replaces the level's sky style.\n"
     "--problems rings the cell of each finding of check (red: error, yellow: warning)\n"
     "and hatches the open cells no player can reach.\n"
-    "Without --textures, textures.dat is taken from the working folder, else from beside kzx7map.\n";
+    "Without --textures, textures.dat is taken from the working folder, else from the package's share/kzx7\n"
+    "or beside kzx7map.\n";
 
 namespace {
 
