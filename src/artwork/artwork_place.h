@@ -9,6 +9,8 @@
 
 // The package's data folder below a prefix.
 constexpr const char* package_data_folder = "share/kzx7";
+// The sample level the build makes and installs with the artwork.
+constexpr const char* sample_level_name = "sample.map";
 
 // The first of those places that holds something called `name`; `name`
 // itself when none does, so that the loader's message names the file.
