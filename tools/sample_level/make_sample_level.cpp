@@ -1,7 +1,8 @@
-// Writes the sample level: a walled courtyard of 50 x 50 cells with four
-// pillars, two Warp Ins, two Shooters and a ring of linked navigation
-// points around the pillars. Everything a player can reach is enclosed, so
-// the level passes the checks.
+// Writes the sample level: a walled courtyard of 24 x 24 open cells in the
+// middle of the grid (the rest is solid wall, so that every wall stands
+// within the renderer's sight) with four pillars, two Warp Ins, two Shooters
+// and a ring of linked navigation points around the pillars. Every open
+// cell is reachable and enclosed, so the level passes the checks.
 //   kzx7_make_sample_level OUT.map
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,8 @@ constexpr int pillar_texture = 40;
 constexpr int wall_height = 10;
 constexpr int floor_colour = 0;
 constexpr int sun_texture = 16;
+constexpr int ground_colour = Cgrey;
+constexpr int yard_low = 13, yard_high = 36;  // the open cells, both ends included
 
 void wall(level& lvl, int x, int y, int texture) { lvl.grid[x][y] = {256 + texture, wall_height}; }
 
@@ -39,30 +42,30 @@ int main(int argc, char** argv) {
     auto lvl = std::make_unique<level>();
     lvl->name = "Sample courtyard";
     for (int x = 0; x < grid_size; x++)
-        for (int y = 0; y < grid_size; y++) lvl->grid[x][y] = {floor_colour, 0};
-    for (int i = 0; i < grid_size; i++) {
-        wall(*lvl, i, 0, wall_texture);
-        wall(*lvl, i, grid_size - 1, wall_texture);
-        wall(*lvl, 0, i, wall_texture);
-        wall(*lvl, grid_size - 1, i, wall_texture);
-    }
-    // Four pillars of 4 x 4 cells.
-    for (int px : {14, 32})
-        for (int py : {14, 32})
-            for (int x = px; x < px + 4; x++)
-                for (int y = py; y < py + 4; y++) wall(*lvl, x, y, pillar_texture);
+        for (int y = 0; y < grid_size; y++) {
+            const bool open = x >= yard_low && x <= yard_high && y >= yard_low && y <= yard_high;
+            if (open)
+                lvl->grid[x][y] = {floor_colour, 0};
+            else
+                wall(*lvl, x, y, wall_texture);
+        }
+    // Four pillars of 3 x 3 cells.
+    for (int px : {19, 28})
+        for (int py : {19, 28})
+            for (int x = px; x < px + 3; x++)
+                for (int y = py; y < py + 3; y++) wall(*lvl, x, y, pillar_texture);
 
-    add_object(*lvl, kind_warp_in, 6, 6, 17);
-    add_object(*lvl, kind_warp_in, 43, 43, 17);
-    object& a = add_object(*lvl, kind_shooter, 25, 8, 18);
+    add_object(*lvl, kind_warp_in, 15, 15, 17);
+    add_object(*lvl, kind_warp_in, 34, 34, 17);
+    object& a = add_object(*lvl, kind_shooter, 25, 16, 18);
     a.amount = 1;  // weapon row
-    object& b = add_object(*lvl, kind_shooter, 25, 41, 18);
+    object& b = add_object(*lvl, kind_shooter, 25, 33, 18);
     b.amount = 2;
 
     // A ring of eight points through the open space between the pillars
     // and the walls, each linked to its neighbours both ways.
     clear_navs(lvl->navs, nav_block_size);
-    const double ring[][2] = {{8, 8}, {25, 8}, {41, 8}, {41, 25}, {41, 41}, {25, 41}, {8, 41}, {8, 25}};
+    const double ring[][2] = {{16, 16}, {25, 16}, {33, 16}, {33, 25}, {33, 33}, {25, 33}, {16, 33}, {16, 25}};
     const int n = static_cast<int>(sizeof ring / sizeof ring[0]);
     for (int i = 0; i < n; i++) {
         Nav_point& p = lvl->navs[i];
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
 
     level_settings settings = level_settings::from_globals();
     settings.of(moon_sun) = sun_texture;
+    settings.of(bottomcolor) = ground_colour;
     const save_report saved = save_level_file(argv[1], *lvl, settings, replace_options{0});
     if (!saved.ok) {
         std::fprintf(stderr, "kzx7_make_sample_level: %s\n", saved.message.c_str());
