@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "editor/edit_history.h"
+#include "editor/held_keys.h"
 #include "editor/key_help.h"
 #include "editor/key_latch.h"
 #include "editor/level_io.h"
@@ -30,31 +31,32 @@ static void draw_notice(const editor_state& s, BITMAP* target) {
 
 void handle_scroll_keys(editor_state& s) {
     if (s.scroll_latch) {
-        if (key[KEY_UP]) s.view_center.y -= 1;
-        if (key[KEY_DOWN]) s.view_center.y += 1;
-        if (key[KEY_LEFT]) s.view_center.x -= 1;
-        if (key[KEY_RIGHT]) s.view_center.x += 1;
+        if (held(editor_action::scroll_up)) s.view_center.y -= 1;
+        if (held(editor_action::scroll_down)) s.view_center.y += 1;
+        if (held(editor_action::scroll_left)) s.view_center.x -= 1;
+        if (held(editor_action::scroll_right)) s.view_center.x += 1;
     }
-    update_latch(s.scroll_latch, {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT});
+    update_latch(s.scroll_latch, {editor_action::scroll_up, editor_action::scroll_down, editor_action::scroll_left,
+                                  editor_action::scroll_right});
 }
 
 void handle_mode_keys(editor_state& s) {
-    if (key[KEY_1]) s.edit_mode = mode_map;
-    if (key[KEY_2]) s.edit_mode = mode_object;
-    if (key[KEY_3]) s.edit_mode = mode_nav;
+    if (held(editor_action::mode_map)) s.edit_mode = mode_map;
+    if (held(editor_action::mode_object)) s.edit_mode = mode_object;
+    if (held(editor_action::mode_nav)) s.edit_mode = mode_nav;
 }
 
 void handle_history_keys(editor_state& s) {
     // A held button is still changing the level: undoing under it would
     // take back part of a stroke that the button then paints again.
-    if (s.history_latch && !(mouse_b & 3) && (key[KEY_LCONTROL] || key[KEY_RCONTROL])) {
-        const bool shift = key[KEY_LSHIFT] || key[KEY_RSHIFT];
-        if (key[KEY_Z] && !shift)
+    if (s.history_latch && !edit_button_held() && held(editor_action::history_control)) {
+        const bool shift = held(editor_action::history_shift);
+        if (held(editor_action::undo) && !shift)
             history_undo(s.history, edited(s));
-        else if (key[KEY_Y] || key[KEY_Z])
+        else if (held(editor_action::redo))
             history_redo(s.history, edited(s));
     }
-    update_latch(s.history_latch, {KEY_Z, KEY_Y});
+    update_latch(s.history_latch, {editor_action::undo, editor_action::redo});
 }
 
 // Every action may change the level. A Map-mode stroke becomes one step
@@ -121,8 +123,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     draw_notice(s, back);
     // Over the frame only while their key is held: the texture chooser,
     // then the key help.
-    if (key[KEY_TAB]) draw_texture_chooser(s, back);
-    if (key[KEY_F1]) draw_key_help(s, back);
+    if (held(editor_action::texture_chooser)) draw_texture_chooser(s, back);
+    if (held(editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
     clear_to_color(back, 0);
@@ -136,24 +138,25 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
     // While Tab is held the buttons belong to the texture chooser.
-    if (key[KEY_TAB] || s.chooser_owns_mouse) {
-        if (key[KEY_TAB] && (mouse_b & 1) && s.chooser_latch) choose_texture_at(s, mouse_x, mouse_y);
-        if (mouse_b & 3) s.chooser_owns_mouse = true;
+    if (held(editor_action::texture_chooser) || s.chooser_owns_mouse) {
+        if (held(editor_action::texture_chooser) && button_held(editor_action::left_button) && s.chooser_latch)
+            choose_texture_at(s, mouse_x, mouse_y);
+        if (edit_button_held()) s.chooser_owns_mouse = true;
     } else {
-        if (mouse_b & 1) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
-        if (mouse_b & 2) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+        if (button_held(editor_action::left_button)) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+        if (button_held(editor_action::right_button)) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
     }
-    if (!(mouse_b & 3)) {
+    if (!edit_button_held()) {
         s.mouse_latch = true;
         s.chooser_owns_mouse = false;
     }
-    s.chooser_latch = !(mouse_b & 3);
+    s.chooser_latch = !edit_button_held();
     // A stroke ends with its buttons; a click of the other modes ends at once.
-    if (s.edit_mode != mode_map || !(mouse_b & 3)) history_record(s.history, edited(s));
+    if (s.edit_mode != mode_map || !edit_button_held()) history_record(s.history, edited(s));
     // The file keys: F2 saves, then F3 loads, in every frame the key is down. A load is
     // one step of its own.
-    if (key[KEY_F3]) history_record(s.history, edited(s));
+    if (held(editor_action::load)) history_record(s.history, edited(s));
     if (handle_file_keys(s)) history_record(s.history, edited(s));
     // Esc ends the editor at the end of the frame.
-    return !key[KEY_ESC];
+    return !held(editor_action::leave);
 }

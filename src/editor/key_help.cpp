@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "editor/key_table.h"
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
 #include "editor/texture_use.h"
@@ -24,42 +25,20 @@ void add(std::vector<help_line>& out, const char* k, const std::string& what) {
 void add_text(std::vector<help_line>& out, const std::string& words) { out.push_back({help_line::text, words, ""}); }
 
 void mode_keys(const editor_state& s, std::vector<help_line>& out) {
+    unsigned mode = in_nav;
     switch (s.edit_mode) {
         case mode_map:
             out.push_back({help_line::heading, "Keys and buttons in Map mode", ""});
-            add(out, "left button", "paint the cell (hold and move: a trail)");
-            add(out, "right button", "clear the cell (hold and move: a trail)");
-            add(out, "Insert, Delete", "next, previous texture (right Shift: by 10)");
-            add(out, "Home, End", "wall height +10, -10");
+            mode = in_map;
             break;
         case mode_object:
             out.push_back({help_line::heading, "Keys and buttons in Object mode", ""});
-            add(out, "left button", "place an object; after a Warp Point: its end");
-            add(out, "right button", "remove the last object");
-            add(out, "Insert, Delete", "next, previous texture (right Shift: by 10)");
-            add(out, "Home, End", "height +10, -10: the object's i value");
-            add(out, "Page Up, Page Down", "amount +1, -1");
-            add(out, ", and .", "object kind +1, -1");
+            mode = in_object;
             break;
-        default:
-            out.push_back({help_line::heading, "Keys and buttons in Nav point mode", ""});
-            add(out, "left button", "place a navigation point");
-            add(out, "right button", "remove the last point");
-            add(out, "Home, End", "point type +1, -1 (height +10, -10)");
-            add(out, "Page Up, Page Down", "link 1 +1, -1");
-            add(out, ", and .", "link 2 +1, -1");
-            add(out, "P, O", "link 3 +1, -1");
-            add(out, "I, U", "link 4 +1, -1");
-            break;
+        default: out.push_back({help_line::heading, "Keys and buttons in Nav point mode", ""}); break;
     }
-    add(out, "arrow keys", "scroll the view one cell");
-    add(out, "1, 2, 3", "Map, Object, Nav point mode");
-    add(out, "F2, F3", "save the level file, load it");
-    add(out, "Ctrl+Z", "undo");
-    add(out, "Ctrl+Y, Ctrl+Shift+Z", "redo");
-    add(out, "Tab (held)", "the textures: a click chooses one");
-    add(out, "F1 (held)", "this help");
-    add(out, "Esc", "leave; unsaved changes go to FILE.recover");
+    for (const key_row& row : key_rows())
+        if (row.modes & mode) add(out, row.keys, row.words);
 }
 
 std::string number(long long n) { return std::to_string(n); }

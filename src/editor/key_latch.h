@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include "editor/held_keys.h"
+
 inline bool any_key_down(std::initializer_list<int> keys) {
     for (int k : keys)
         if (key[k]) return true;
@@ -14,3 +16,10 @@ inline bool any_key_down(std::initializer_list<int> keys) {
 
 // Re-arms the latch when none of the group's keys is down, disarms it otherwise.
 inline void update_latch(bool& latch, std::initializer_list<int> keys) { latch = !any_key_down(keys); }
+
+// The same for a group of actions, with the keys the key table binds them to.
+inline void update_latch(bool& latch, std::initializer_list<editor_action> actions) {
+    latch = true;
+    for (editor_action a : actions)
+        if (held(a)) latch = false;
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "editor/held_keys.h"
 #include "editor/unsaved_changes.h"
 #include "fileio/printable_text.h"
 #include "levelfile/level_loader.h"
@@ -74,6 +75,6 @@ bool load_editor_level(editor_state& s, const std::string& path, std::string* wh
 }
 
 bool handle_file_keys(editor_state& s) {
-    if (key[KEY_F2]) save_editor_level(s, s.level_path);
-    return key[KEY_F3] && load_editor_level(s, s.level_path);
+    if (held(editor_action::save)) save_editor_level(s, s.level_path);
+    return held(editor_action::load) && load_editor_level(s, s.level_path);
 }

@@ -18,6 +18,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/editor_title.h"
+#include "editor/held_keys.h"
 #include "editor/recovery.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
         warned = true;
         warn_that_work_would_be_dropped(*state);
         clear_quit_request();
-        while (key[KEY_ESC]) rest(10);
+        while (held(editor_action::leave)) rest(10);
     }
     keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.

@@ -8,16 +8,18 @@
 
 void handle_select_keys(editor_state& s) {
     if (s.select_latch) {
-        const bool by_ten = key[KEY_RSHIFT];
-        if (key[KEY_INSERT]) s.cur_texture += by_ten ? 10 : 1;
-        if (key[KEY_DEL] && s.cur_texture > 0) s.cur_texture -= (by_ten && s.cur_texture > 10) ? 10 : 1;
-        if (key[KEY_HOME]) s.cur_height += 10;
-        if (key[KEY_END] && s.cur_height > 10) s.cur_height -= 10;
+        const bool by_ten = held(editor_action::texture_by_ten);
+        if (held(editor_action::texture_next)) s.cur_texture += by_ten ? 10 : 1;
+        if (held(editor_action::texture_previous) && s.cur_texture > 0)
+            s.cur_texture -= (by_ten && s.cur_texture > 10) ? 10 : 1;
+        if (held(editor_action::height_up)) s.cur_height += 10;
+        if (held(editor_action::height_down) && s.cur_height > 10) s.cur_height -= 10;
         // The selection stops at the last picture the datafile holds, so the
         // preview and every painted cell name a real picture.
         if (s.texture_total > 0 && s.cur_texture > s.texture_total - 1) s.cur_texture = s.texture_total - 1;
     }
-    update_latch(s.select_latch, {KEY_INSERT, KEY_DEL, KEY_HOME, KEY_END});
+    update_latch(s.select_latch, {editor_action::texture_next, editor_action::texture_previous,
+                                  editor_action::height_up, editor_action::height_down});
 }
 
 void map_paint(editor_state& s, grid_cell c) {

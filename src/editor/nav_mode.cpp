@@ -17,12 +17,13 @@ const char* nav_type_label(int type) {
 
 void handle_sel34_keys(editor_state& s) {
     if (s.sel34_latch) {
-        if (key[KEY_P]) s.sel3++;
-        if (key[KEY_O] && s.sel3 > 0) s.sel3--;
-        if (key[KEY_I]) s.sel4++;
-        if (key[KEY_U] && s.sel4 > 0) s.sel4--;
+        if (held(editor_action::sel3_up)) s.sel3++;
+        if (held(editor_action::sel3_down) && s.sel3 > 0) s.sel3--;
+        if (held(editor_action::sel4_up)) s.sel4++;
+        if (held(editor_action::sel4_down) && s.sel4 > 0) s.sel4--;
     }
-    update_latch(s.sel34_latch, {KEY_P, KEY_O, KEY_I, KEY_U});
+    update_latch(s.sel34_latch,
+                 {editor_action::sel3_up, editor_action::sel3_down, editor_action::sel4_up, editor_action::sel4_down});
 }
 
 void nav_place(editor_state& s, grid_cell c) {

@@ -42,12 +42,13 @@ const char* object_kind_label(int kind) {
 
 void handle_sel12_keys(editor_state& s) {
     if (s.sel12_latch) {
-        if (key[KEY_PGUP]) s.sel1++;
-        if (key[KEY_PGDN] && s.sel1 > 0) s.sel1--;
-        if (key[KEY_COMMA]) s.sel2++;
-        if (key[KEY_STOP] && s.sel2 > 0) s.sel2--;
+        if (held(editor_action::sel1_up)) s.sel1++;
+        if (held(editor_action::sel1_down) && s.sel1 > 0) s.sel1--;
+        if (held(editor_action::sel2_up)) s.sel2++;
+        if (held(editor_action::sel2_down) && s.sel2 > 0) s.sel2--;
     }
-    update_latch(s.sel12_latch, {KEY_PGUP, KEY_PGDN, KEY_COMMA, KEY_STOP});
+    update_latch(s.sel12_latch,
+                 {editor_action::sel1_up, editor_action::sel1_down, editor_action::sel2_up, editor_action::sel2_down});
 }
 
 void object_left_click(editor_state& s, grid_cell c) {

@@ -1,0 +1,22 @@
+// Whether an action's keys or buttons are down, as the key table binds them,
+// read from Allegro's key[] and mouse_b of this frame.
+#pragma once
+
+#include <allegro.h>
+
+#include "editor/key_table.h"
+
+// Any of the action's keys is down.
+inline bool held(editor_action action) {
+    for (int k : keys_of(action).keys)
+        if (k && key[k]) return true;
+    return false;
+}
+
+// Any of the action's mouse buttons is down.
+inline bool button_held(editor_action action) { return (mouse_b & keys_of(action).buttons) != 0; }
+
+// The left or the right button is down.
+inline bool edit_button_held() {
+    return button_held(editor_action::left_button) || button_held(editor_action::right_button);
+}

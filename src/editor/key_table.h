@@ -1,0 +1,78 @@
+// The editor's keys and buttons, once: which Allegro key codes and mouse
+// buttons each action reads (the handlers ask the table), and the rows that
+// describe them to people: the F1 key help, the README's key table and the
+// manual pages all print these rows. Nothing here reads the keyboard
+// (held_keys.h does), so a program that prints the rows needs no screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Everything a key or button does in the editor. A handler tests an action,
+// never a key code.
+enum class editor_action {
+    scroll_up,
+    scroll_down,
+    scroll_left,
+    scroll_right,
+    mode_map,
+    mode_object,
+    mode_nav,
+    texture_next,
+    texture_previous,
+    texture_by_ten,  // held with texture_next / texture_previous
+    height_up,
+    height_down,
+    sel1_up,  // the next object's amount, the next point's link 1
+    sel1_down,
+    sel2_up,  // the next object's kind, the next point's link 2
+    sel2_down,
+    sel3_up,  // the next point's link 3
+    sel3_down,
+    sel4_up,  // the next point's link 4
+    sel4_down,
+    history_control,  // held with undo and redo
+    history_shift,    // turns Ctrl+Z into redo
+    undo,
+    redo,
+    save,
+    load,
+    texture_chooser,
+    key_help,
+    leave,
+    left_button,
+    right_button,
+    count  // not an action: the number of actions
+};
+
+// What an action reads: up to three Allegro key codes (any one held will
+// do; 0 ends the list) and the bits of mouse_b.
+struct action_keys {
+    editor_action action;
+    int keys[3];
+    int buttons;
+};
+
+// The codes of one action.
+const action_keys& keys_of(editor_action a);
+
+// The modes a row of the help applies to.
+enum key_mode_bits : unsigned { in_map = 1, in_object = 2, in_nav = 4, in_every_mode = in_map | in_object | in_nav };
+
+// One row as people read it.
+struct key_row {
+    const char* keys;   // the keys or buttons, e.g. "Insert, Delete" or "Tab (held)"
+    unsigned modes;     // key_mode_bits: the modes whose F1 help lists the row
+    const char* words;  // what they do, as the F1 help says it
+    // The same for a reader away from the editor (README, manual page) where
+    // the help's words lean on the help itself; nullptr: the help's words.
+    const char* manual_words;
+};
+
+// Every row, in the order the F1 help lists them for each mode.
+const std::vector<key_row>& key_rows();
+
+// The modes of a row in words: "every mode", "Map", "Object and Nav point".
+std::string key_modes_words(unsigned modes);
+// The words a README or manual page gives a row.
+inline const char* manual_words(const key_row& r) { return r.manual_words ? r.manual_words : r.words; }
