@@ -78,7 +78,7 @@ install(FILES ${doc_pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 if(KZX7_PROGRAMS)
   # The programs as desktop programs: manual pages, menu entries and icons.
-  file(GLOB man_pages ${PROJECT_SOURCE_DIR}/docs/man/*.1)
+  get_property(man_pages GLOBAL PROPERTY KZX7_MAN_PAGES)
   install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/kzx7lev.desktop ${PROJECT_SOURCE_DIR}/packaging/kzx7view.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
