@@ -42,6 +42,7 @@ def main():
     args = p.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
+    os.makedirs(args.shots, exist_ok=True)
 
     status, out = run(["cpack", "-G", "DEB", "-B", args.work], cwd=args.build)
     print(out)
@@ -77,7 +78,8 @@ def main():
     status, out = run([os.path.join(bin_dir, "kzx7map"), "check", sample], cwd=empty)
     print(out)
     check(status == 0 and "0 errors, 0 warnings" in out, "the unpacked kzx7map checks the sample level clean")
-    status, out = run([os.path.join(bin_dir, "kzx7map"), "render", sample, "eye.png", "--eye", "6,6"], cwd=empty)
+    status, out = run([os.path.join(bin_dir, "kzx7map"), "render", sample, "eye.png", "--eye", "15,15",
+                       "--angle", "0.785"], cwd=empty)
     print(out)
     if check(status == 0 and os.path.exists(os.path.join(empty, "eye.png")),
              "the unpacked kzx7map draws the sample level with the package's textures"):
