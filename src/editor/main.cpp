@@ -1,10 +1,10 @@
 // The KZX7 Level Editor: `kzx7lev [--fullscreen] [FILE]` opens the 640 x 480
-// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" from
-// the working directory. A FILE named on the command line is loaded when it
-// exists; with none, the editor starts with the start-up level and F2 writes
-// "kzx7.map". The editing loop runs until Esc, a signal or the window's
-// close button; changes left unsaved then go to a new recovery file (see
-// recovery.h).
+// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" (from
+// the working directory, else the package's share/kzx7: find_artwork). A
+// FILE named on the command line is loaded when it exists; with none, the
+// editor starts with the start-up level and F2 writes "kzx7.map". The
+// editing loop runs until Esc, a signal or the window's close button;
+// changes left unsaved then go to a new recovery file (see recovery.h).
 #include <allegro.h>
 
 #include <chrono>
