@@ -11,7 +11,8 @@
 // (the editor's file), else through the sample level installed with the
 // artwork. "sample.map" and "textures.dat" are taken from the working
 // folder, else from the package's share/kzx7 beside the program's prefix,
-// else from beside the program (the build copies them there): find_artwork.
+// else from beside the program (the build copies them there):
+// find_artwork_or_beside.
 // A damaged datafile is refused with one line.
 #include <allegro.h>
 #include <loadpng.h>
@@ -47,7 +48,8 @@ constexpr int round_frames = 240;
 
 // The editor's level in the working folder, else the sample.
 std::string default_level() {
-    return std::filesystem::exists(level_file_name) ? level_file_name : find_artwork(sample_level_name);
+    if (std::filesystem::exists(level_file_name)) return level_file_name;
+    return find_artwork_or_beside(sample_level_name);
 }
 
 int fail(const std::string& message) {
@@ -137,7 +139,7 @@ int main(int argc, char** argv) {
 
     // Checked before Allegro reads it (its own loader crashes on a damaged
     // file), and before any window opens.
-    const std::string texture_file = find_artwork(texture_file_name);
+    const std::string texture_file = find_artwork_or_beside(texture_file_name);
     std::string problem;
     DATAFILE* textures = load_checked_datafile(texture_file, problem);
     if (!textures) return fail(problem);

@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
 
     PALETTE skin_palette;
     std::string problem;
-    BITMAP* skin = load_checked_bmp(find_artwork("skin.bmp"), skin_palette, problem);
+    BITMAP* skin = load_checked_bmp(find_artwork_or_beside("skin.bmp"), skin_palette, problem);
     if (!skin) return fail(problem.c_str());
     if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
     // The game's palette from the textures when they are there (a damaged
     // datafile is refused, not skipped); the skin's otherwise.
-    const std::string textures_path = find_artwork(texture_file_name);
+    const std::string textures_path = find_artwork_or_beside(texture_file_name);
     DATAFILE* textures = nullptr;
     if (something_at(textures_path)) {
         textures = load_checked_datafile(textures_path, problem);

@@ -62,14 +62,14 @@ bool something_at(const std::string& path) {
 }
 
 // The datafile named on the command line, else textures.dat where
-// find_artwork looks: the working folder, the package's data folder, beside
-// the program. `path` tells which (empty: none found).
+// find_artwork_or_beside looks: the working folder, the package's data
+// folder, beside the program. `path` tells which (empty: none found).
 // Whatever is found is checked before Allegro loads it: a damaged file is
 // refused with `why`, never loaded.
 DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
     path = o.textures_path;
     if (path.empty()) {
-        path = find_artwork(texture_file_name);
+        path = find_artwork_or_beside(texture_file_name);
         if (!something_at(path)) {
             why = std::string("no ") + texture_file_name +
                   " in the working folder or beside kzx7map or in its package's share/kzx7 (give one with --textures)";

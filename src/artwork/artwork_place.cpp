@@ -23,16 +23,20 @@ std::string running_program() {
 
 }  // namespace
 
-std::string find_artwork_for(const std::string& name, const std::string& program) {
+std::string find_artwork_for(const std::string& name, const std::string& program, bool beside) {
     if (something_at(name) || name.find('/') != std::string::npos || program.empty()) return name;
     const std::string bin = folder_of(program);
     const std::string prefix = folder_of(bin);
     if (!bin.empty()) {
         const std::string installed = prefix + "/" + package_data_folder + "/" + name;
         if (something_at(installed)) return installed;
-        if (something_at(bin + "/" + name)) return bin + "/" + name;
+        if (beside && something_at(bin + "/" + name)) return bin + "/" + name;
     }
     return name;
 }
 
-std::string find_artwork(const std::string& name) { return find_artwork_for(name, running_program()); }
+std::string find_artwork(const std::string& name) { return find_artwork_for(name, running_program(), false); }
+
+std::string find_artwork_or_beside(const std::string& name) {
+    return find_artwork_for(name, running_program(), true);
+}

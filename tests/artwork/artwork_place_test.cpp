@@ -1,6 +1,6 @@
 // Where programs find their artwork: the working folder first, then the
-// package's share/kzx7 beside the program's prefix, then the program's own
-// folder; the bare name when nothing is found.
+// package's share/kzx7 beside the program's prefix, then (when asked) the
+// program's own folder; the bare name when nothing is found.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,21 +25,24 @@ TEST(ArtworkPlace, WorkingFolderThenPackageDataThenBesideTheProgram) {
     const std::string name = "place-test.dat";  // unique: the test's working folder holds none
     ASSERT_FALSE(fs::exists(name));
 
-    EXPECT_EQ(find_artwork_for(name, program), name) << "nothing anywhere: the bare name";
+    for (bool beside : {false, true}) EXPECT_EQ(find_artwork_for(name, program, beside), name) << "nothing anywhere";
 
     touch(root / "prefix/bin" / name);
-    EXPECT_EQ(find_artwork_for(name, program), (root / "prefix/bin" / name).string());
+    EXPECT_EQ(find_artwork_for(name, program, true), (root / "prefix/bin" / name).string());
+    EXPECT_EQ(find_artwork_for(name, program, false), name) << "beside the program only when asked";
 
     touch(root / "prefix/share/kzx7" / name);
-    EXPECT_EQ(find_artwork_for(name, program), (root / "prefix/share/kzx7" / name).string())
-        << "the package's data folder comes before the program's own";
+    for (bool beside : {false, true})
+        EXPECT_EQ(find_artwork_for(name, program, beside), (root / "prefix/share/kzx7" / name).string())
+            << "the package's data folder comes before the program's own";
 
     touch(name);
-    EXPECT_EQ(find_artwork_for(name, program), name) << "the working folder comes first";
+    for (bool beside : {false, true})
+        EXPECT_EQ(find_artwork_for(name, program, beside), name) << "the working folder comes first";
     fs::remove(name);
 
     // A name with a folder in it is the caller's path, taken as it is.
-    EXPECT_EQ(find_artwork_for("sub/" + name, program), "sub/" + name);
+    EXPECT_EQ(find_artwork_for("sub/" + name, program, true), "sub/" + name);
     fs::remove_all(root);
 }
 
