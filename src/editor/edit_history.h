@@ -1,7 +1,8 @@
 // Undo and redo of the level. One step is one user action: everything one
 // held button paints or clears in Map mode, one object or warp end placed
-// or removed, one navigation point placed or removed, one load. A save is
-// no change; the selection, the view and the mode are never part of it.
+// or removed, one navigation point placed or removed, one change of a
+// held-key tool (tools.h), one load. A save is no change; the selection,
+// the view and the mode are never part of it.
 //
 // The history keeps a copy of the level as it stood at the last step (the
 // baseline). Recording compares the level with it and keeps only what

@@ -12,6 +12,7 @@
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
 #include "editor/texture_chooser.h"
+#include "editor/tools.h"
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
 
@@ -121,6 +122,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // The overlay every mode shows.
     draw_common_overlay(back);
     draw_notice(s, back);
+    // A tool's preview, only while its key is held.
+    draw_tool_preview(s, back);
     // Over the frame only while their key is held: the texture chooser,
     // then the key help.
     if (held(editor_action::texture_chooser)) draw_texture_chooser(s, back);
@@ -142,6 +145,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
         if (held(editor_action::texture_chooser) && button_held(editor_action::left_button) && s.chooser_latch)
             choose_texture_at(s, mouse_x, mouse_y);
         if (edit_button_held()) s.chooser_owns_mouse = true;
+    } else if (tools_take_mouse(s)) {
+        handle_tool_mouse(s);
     } else {
         if (button_held(editor_action::left_button)) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
         if (button_held(editor_action::right_button)) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
@@ -151,6 +156,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
         s.chooser_owns_mouse = false;
     }
     s.chooser_latch = !edit_button_held();
+    note_tool_buttons(s, !edit_button_held());
     // A stroke ends with its buttons; a click of the other modes ends at once.
     if (s.edit_mode != mode_map || !edit_button_held()) history_record(s.history, edited(s));
     // The file keys: F2 saves, then F3 loads, in every frame the key is down. A load is

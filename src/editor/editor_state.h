@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/edit_history.h"
+#include "editor/tool_state.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -47,6 +48,9 @@ struct editor_state {
     // until both buttons are up: it never paints or places.
     bool chooser_latch = true;
     bool chooser_owns_mouse = false;
+
+    // The rectangle, fill, pick, copy, paste, move and remove tools.
+    tool_use tools;
 
     // The level file F2 writes and F3 reads.
     std::string level_path;

@@ -2,7 +2,8 @@
 // file, "*" while the level differs from what was last saved or loaded, the
 // mode, and the cell under the mouse as [x][y] (the cell a click acts on,
 // numbered as kzx7map numbers cells), left out when that cell is off the
-// grid. For example "kzx7lev - arena.map* - Map - [24][26]".
+// grid, then the last word of a tool (what a pick took, how many objects a
+// paste left out). For example "kzx7lev - arena.map* - Map - [24][26]".
 #pragma once
 
 #include <string>

@@ -42,6 +42,13 @@ const action_keys bindings[] = {
     {a::leave, {KEY_ESC}, 0},
     {a::left_button, {0}, 1},
     {a::right_button, {0}, 2},
+    {a::tool_rectangle, {KEY_R}, 0},
+    {a::tool_fill, {KEY_F}, 0},
+    {a::tool_pick, {KEY_E}, 0},
+    {a::tool_copy, {KEY_C}, 0},
+    {a::tool_paste, {KEY_V}, 0},
+    {a::tool_move, {KEY_G}, 0},
+    {a::tool_remove, {KEY_X}, 0},
 };
 static_assert(sizeof bindings / sizeof bindings[0] == static_cast<std::size_t>(editor_action::count),
               "one binding per action");
@@ -72,6 +79,13 @@ const std::vector<key_row> rows = {
     {"P, O", in_nav, "link 3 +1, -1", nullptr},
     {"I, U", in_nav, "link 4 +1, -1", nullptr},
 
+    {"R (held) and drag", in_every_mode, "a rectangle of cells: left paints, right clears", nullptr},
+    {"F (held) and click", in_every_mode, "fill the cells alike: left paints, right clears", nullptr},
+    {"E (held) and click", in_every_mode, "take the wall's texture and height", nullptr},
+    {"C (held) and drag", in_every_mode, "copy the cells and the objects on them", nullptr},
+    {"V (held) and click", in_every_mode, "paste the copy, its top-left cell here", nullptr},
+    {"G (held) and drag", in_every_mode, "move an object, Warp end or point", nullptr},
+    {"X (held) and click", in_every_mode, "remove the object or point", nullptr},
     {"arrow keys", in_every_mode, "scroll the view one cell", nullptr},
     {"1, 2, 3", in_every_mode, "Map, Object, Nav point mode", nullptr},
     {"F2, F3", in_every_mode, "save the level file, load it", nullptr},

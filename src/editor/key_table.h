@@ -42,6 +42,14 @@ enum class editor_action {
     leave,
     left_button,
     right_button,
+    // The tools: each acts while its key is held.
+    tool_rectangle,
+    tool_fill,
+    tool_pick,
+    tool_copy,
+    tool_paste,
+    tool_move,
+    tool_remove,
     count  // not an action: the number of actions
 };
 

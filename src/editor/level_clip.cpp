@@ -1,0 +1,66 @@
+#include "editor/level_clip.h"
+
+#include <algorithm>
+
+#include "model/cell_geometry.h"
+
+namespace {
+
+bool inside(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+}  // namespace
+
+level_clip copy_clip(const level& lvl, grid_cell a, grid_cell b) {
+    level_clip clip;
+    const int left = std::max(std::min(a.x, b.x), 0), right = std::min(std::max(a.x, b.x), grid_size - 1);
+    const int top = std::max(std::min(a.y, b.y), 0), bottom = std::min(std::max(a.y, b.y), grid_size - 1);
+    if (left > right || top > bottom) return clip;
+    clip.width = right - left + 1;
+    clip.height = bottom - top + 1;
+    for (int x = left; x <= right; x++)
+        for (int y = top; y <= bottom; y++) clip.cells.push_back(lvl.grid[x][y]);
+    for (int i = 0; i < lvl.object_count && i < level_object_slots; i++) {
+        object o = lvl.objects[i];
+        int cx = 0, cy = 0;
+        if (o.tex < 0 || !cell_of_point(o.pos.x, o.pos.y, cx, cy) || !inside(cx, cy, left, top, right, bottom))
+            continue;
+        o.pos.x -= left;
+        o.pos.y -= top;
+        const bool end_inside = o.kind == kind_warp_point && inside(o.param, o.amount, left, top, right, bottom);
+        if (end_inside) {
+            o.param -= left;
+            o.amount -= top;
+        }
+        clip.objects.push_back(o);
+        clip.end_inside.push_back(end_inside);
+    }
+    return clip;
+}
+
+paste_result paste_clip(level& lvl, const level_clip& clip, grid_cell at) {
+    for (int x = 0; x < clip.width; x++)
+        for (int y = 0; y < clip.height; y++)
+            if (on_grid(at.x + x, at.y + y)) lvl.grid[at.x + x][at.y + y] = clip.cells[x * clip.height + y];
+    paste_result r;
+    for (std::size_t i = 0; i < clip.objects.size(); i++) {
+        object o = clip.objects[i];
+        o.pos.x += at.x;
+        o.pos.y += at.y;
+        if (clip.end_inside[i]) {
+            o.param += at.x;
+            o.amount += at.y;
+        }
+        int cx = 0, cy = 0;
+        const bool lands = cell_of_point(o.pos.x, o.pos.y, cx, cy) && (!clip.end_inside[i] || on_grid(o.param, o.amount));
+        if (!lands || lvl.object_count < 0 || lvl.object_count >= level_object_slots) {
+            r.objects_left_out++;
+            continue;
+        }
+        o.home = o.pos;
+        lvl.objects[lvl.object_count++] = o;
+        r.objects_placed++;
+    }
+    return r;
+}
