@@ -66,3 +66,45 @@ if(KZX7_PROGRAMS)
   endforeach()
   install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+
+# The version macros, beside the libraries' header folders.
+install(FILES ${PROJECT_BINARY_DIR}/generated/kzx7_version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7)
+
+# The guide, the README and the pictures they show.
+file(GLOB doc_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/shared-module.md
+        ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${doc_pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+
+if(KZX7_PROGRAMS)
+  # The programs as desktop programs: manual pages, menu entries and icons.
+  get_property(man_pages GLOBAL PROPERTY KZX7_MAN_PAGES)
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/kzx7lev.desktop ${PROJECT_SOURCE_DIR}/packaging/kzx7view.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  get_property(icons GLOBAL PROPERTY KZX7_ICON_FILES)
+  install(FILES ${icons} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+endif()
+
+# `cpack -G DEB` in the build folder: one package with the programs, their
+# artwork and the module for games. Its run-time dependencies (Allegro 4,
+# its PNG add-on, the C++ library) are read off the programs by
+# dpkg-shlibdeps.
+if(PROJECT_IS_TOP_LEVEL)
+  set(CPACK_PACKAGE_NAME kzx7)
+  set(CPACK_PACKAGE_VENDOR "KZX7 developers")
+  set(CPACK_PACKAGE_CONTACT "KZX7 developers <kzx7@localhost>")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Level editor and viewer of the KZX7 paper shooter, with its shared module")
+  set(CPACK_PACKAGE_DESCRIPTION
+      "kzx7lev draws levels from above, kzx7view walks through them in first person and kzx7map checks and renders them from the command line. The package also holds the game's shared module (headers, libraries, CMake and pkg-config files) and its artwork.")
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Sound is Allegro's plugin; the module's headers need Allegro's own to build a game.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "liballegro4.4-plugin-alsa")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "liballegro4-dev, libloadpng4-dev, pkg-config")
+  set(CPACK_GENERATOR DEB)
+  include(CPack)
+endif()

@@ -7,9 +7,13 @@
 //   kzx7_walk [LEVEL] --screenshot FILE.png  without a screen: walks one round of
 //                                            240 frames and saves the last as PNG
 //
-// LEVEL is "kzx7.map" when none is given. "textures.dat" is taken from the
-// working folder, or else from beside the program (the build copies it there;
-// Linux tells where the program is). A damaged one is refused with one line.
+// Without LEVEL it walks through "kzx7.map" when the working folder has one
+// (the editor's file), else through the sample level installed with the
+// artwork. "sample.map" and "textures.dat" are taken from the working
+// folder, else from the package's share/kzx7 beside the program's prefix,
+// else from beside the program (the build copies them there):
+// find_artwork_or_beside.
+// A damaged datafile is refused with one line.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -25,6 +29,7 @@
 #include <string>
 
 #include "artwork/artwork_loading.h"
+#include "artwork/artwork_place.h"
 #include "levelfile/level_file_format.h"
 #include "levelfile/level_loader.h"
 #include "match/fps_counter.h"
@@ -41,11 +46,10 @@ namespace {
 constexpr int frames_per_second = 60;
 constexpr int round_frames = 240;
 
-std::string textures_path() {
-    if (exists(texture_file_name)) return texture_file_name;
-    std::error_code failed;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? texture_file_name : (program.parent_path() / texture_file_name).string();
+// The editor's level in the working folder, else the sample.
+std::string default_level() {
+    if (std::filesystem::exists(level_file_name)) return level_file_name;
+    return find_artwork_or_beside(sample_level_name);
 }
 
 int fail(const std::string& message) {
@@ -100,7 +104,7 @@ int walk_round(walk_state& w, BITMAP* back, picture_cache& pictures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string level_path = level_file_name;
+    std::string level_path = default_level();
     const char* shot = nullptr;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
 
     // Checked before Allegro reads it (its own loader crashes on a damaged
     // file), and before any window opens.
-    const std::string texture_file = textures_path();
+    const std::string texture_file = find_artwork_or_beside(texture_file_name);
     std::string problem;
     DATAFILE* textures = load_checked_datafile(texture_file, problem);
     if (!textures) return fail(problem);

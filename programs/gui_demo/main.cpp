@@ -12,6 +12,7 @@
 #include <string>
 
 #include "artwork/artwork_loading.h"
+#include "artwork/artwork_place.h"
 #include "demo_windows.h"
 #include "model/datafile_items.h"
 #include "gui/gui_cursor.h"
@@ -34,15 +35,6 @@ bool something_at(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-// A file from the working directory, or else from beside the program.
-std::string find_file(const char* name) {
-    if (something_at(name)) return name;
-    char here[1024];
-    get_executable_name(here, sizeof here);
-    char beside[1024];
-    replace_filename(beside, here, name, sizeof beside);
-    return beside;
-}
 
 }  // namespace
 
@@ -70,12 +62,12 @@ int main(int argc, char** argv) {
 
     PALETTE skin_palette;
     std::string problem;
-    BITMAP* skin = load_checked_bmp(find_file("skin.bmp"), skin_palette, problem);
+    BITMAP* skin = load_checked_bmp(find_artwork_or_beside("skin.bmp"), skin_palette, problem);
     if (!skin) return fail(problem.c_str());
     if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
     // The game's palette from the textures when they are there (a damaged
     // datafile is refused, not skipped); the skin's otherwise.
-    const std::string textures_path = find_file(texture_file_name);
+    const std::string textures_path = find_artwork_or_beside(texture_file_name);
     DATAFILE* textures = nullptr;
     if (something_at(textures_path)) {
         textures = load_checked_datafile(textures_path, problem);

@@ -18,7 +18,8 @@ const char* const usage_text =
     "and hatches the open cells no player can reach.\n"
     "set changes the level's name (NAME name) or a world setting (NAME as info shows\n"
     "it) and saves as the editor does, the old file kept as FILE.bak1.\n"
-    "Without --textures, textures.dat is taken from the working folder, else from beside kzx7map.\n";
+    "Without --textures, textures.dat is taken from the working folder, else from the package's share/kzx7\n"
+    "or beside kzx7map.\n";
 
 namespace {
 

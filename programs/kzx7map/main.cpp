@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "artwork/artwork_loading.h"
+#include "artwork/artwork_place.h"
 #include "check_report.h"
 #include "command_line.h"
 #include "eye_picture.h"
@@ -57,33 +58,23 @@ bool same_file(const std::string& a, const std::string& b) {
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::string beside_program(const std::string& name) {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    std::string exe(buf, static_cast<size_t>(n));
-    const size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? "" : exe.substr(0, slash + 1) + name;
-}
-
 bool something_at(const std::string& path) {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
-// The datafile named on the command line, else textures.dat in the working
-// folder, else beside the program. `path` tells which (empty: none found).
+// The datafile named on the command line, else textures.dat where
+// find_artwork_or_beside looks: the working folder, the package's data
+// folder, beside the program. `path` tells which (empty: none found).
 // Whatever is found is checked before Allegro loads it: a damaged file is
 // refused with `why`, never loaded.
 DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
     path = o.textures_path;
     if (path.empty()) {
-        if (something_at(texture_file_name))
-            path = texture_file_name;
-        else if (something_at(beside_program(texture_file_name)))
-            path = beside_program(texture_file_name);
-        else {
-            why = std::string("no ") + texture_file_name + " in the working folder or beside kzx7map (give one with --textures)";
+        path = find_artwork_or_beside(texture_file_name);
+        if (!something_at(path)) {
+            why = std::string("no ") + texture_file_name +
+                  " in the working folder or beside kzx7map or in its package's share/kzx7 (give one with --textures)";
             return nullptr;
         }
     }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "artwork/artwork_loading.h"
+#include "artwork/artwork_place.h"
 #include "fileio/printable_text.h"
 #include "gui/rere.h"
 #include "kzx7view/viewer_frame.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     const std::string purpose =
         std::string("Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
                     "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
-                    "from \"skin.bmp\" in the working folder.\n") +
+                    "from \"skin.bmp\" in the working folder, else from the package's share/kzx7.\n") +
         fullscreen_option_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7view", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
@@ -59,13 +60,13 @@ int main(int argc, char** argv) {
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7view", game, full_screen)) return 1;
+    if (!open_game_screen("kzx7view", game, full_screen, find_artwork(texture_file_name))) return 1;
     install_quit_request_handlers();
     watch_input_activity();
     BITMAP* back_buffer = game.back_buffer;
     DATAFILE* textures = game.textures;
     std::string problem;
-    BITMAP* skin = load_checked_bmp(skin_file, nullptr, problem);
+    BITMAP* skin = load_checked_bmp(find_artwork(skin_file), nullptr, problem);
     if (!skin) return fail(problem.c_str());
     if (bitmap_color_depth(skin) != 8 || skin->w < 13 * GUI_CELLSIZE || skin->h < 5 * GUI_CELLSIZE)
         return fail("\"skin.bmp\" is not an 8-bit sheet of 13 x 5 cells of 25 pixels");

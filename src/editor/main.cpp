@@ -1,10 +1,10 @@
 // The KZX7 Level Editor: `kzx7lev [--fullscreen] [FILE]` opens the 640 x 480
-// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" from
-// the working directory. A FILE named on the command line is loaded when it
-// exists; with none, the editor starts with the start-up level and F2 writes
-// "kzx7.map". The editing loop runs until Esc, a signal or the window's
-// close button; changes left unsaved then go to a new recovery file (see
-// recovery.h).
+// 8-bit screen (a window unless --fullscreen) and loads "textures.dat" (from
+// the working directory, else the package's share/kzx7: find_artwork). A
+// FILE named on the command line is loaded when it exists; with none, the
+// editor starts with the start-up level and F2 writes "kzx7.map". The
+// editing loop runs until Esc, a signal or the window's close button;
+// changes left unsaved then go to a new recovery file (see recovery.h).
 #include <allegro.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "artwork/artwork_place.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/editor_title.h"
@@ -23,6 +24,7 @@
 #include "editor/unsaved_changes.h"
 #include "fileio/printable_text.h"
 #include "levelfile/level_file_argument.h"
+#include "model/datafile_items.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
 #include "screen/quit_request.h"
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
         std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
                     "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
                     "a new recovery file beside it (FILE.recover, FILE.recover2, ...).\n"
-                    "Textures come from \"textures.dat\" in the working folder. Hold F1 in the editor to see its keys.\n") +
+                    "Textures come from \"textures.dat\" in the working folder, else from the package's share/kzx7.\n"
+                    "Hold F1 in the editor to see its keys.\n") +
         fullscreen_option_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7lev", game, full_screen)) return 1;
+    if (!open_game_screen("kzx7lev", game, full_screen, find_artwork(texture_file_name))) return 1;
     install_quit_request_handlers();
     watch_input_activity();
 

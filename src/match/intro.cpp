@@ -25,12 +25,14 @@ void wait_on_page(bool& enter_latch) {
 
 }  // namespace
 
-bool do_intro() {
+bool do_intro() { return do_intro("intro.bmp"); }
+
+bool do_intro(const std::string& path) {
     // The picture is checked before Allegro loads it: a damaged one is
     // skipped like a missing one instead of crashing the loader.
     PALETTE pal;
     std::string problem;
-    BITMAP* pages = load_checked_bmp("intro.bmp", pal, problem);
+    BITMAP* pages = load_checked_bmp(path, pal, problem);
     if (!pages) return false;
     set_palette(pal);
 

@@ -37,7 +37,10 @@ std::string set_game_screen_mode(bool full_screen) {
 }
 
 bool open_game_screen(const char* program, game_screen& out, bool full_screen) {
-    const char* const texture_file = texture_file_name;
+    return open_game_screen(program, out, full_screen, texture_file_name);
+}
+
+bool open_game_screen(const char* program, game_screen& out, bool full_screen, const std::string& texture_file) {
     if (allegro_init() != 0) {
         // On Linux that means no X display could be opened.
         const std::string reason = allegro_reason();
@@ -63,9 +66,9 @@ bool open_game_screen(const char* program, game_screen& out, bool full_screen) {
     else
         textures = load_checked_datafile(texture_file, problem);
     if (textures && !datafile_palette(textures))
-        problem = "\"textures.dat\" has no palette at item 11";
+        problem = "\"" + texture_file + "\" has no palette at item 11";
     else if (textures && !texture_picture(textures, 0))
-        problem = "\"textures.dat\" has no RLE sprite at item 13";
+        problem = "\"" + texture_file + "\" has no RLE sprite at item 13";
     if (!problem.empty()) {
         fail_game_screen(program, problem.c_str());
         return false;

@@ -19,6 +19,8 @@ struct game_screen {
 // screen_x x screen_y mode (set_game_screen_mode), creates the back buffer
 // and loads "textures.dat" from the working directory.
 bool open_game_screen(const char* program, game_screen& out, bool full_screen = false);
+// The same with the texture datafile at `textures_path`.
+bool open_game_screen(const char* program, game_screen& out, bool full_screen, const std::string& textures_path);
 
 // Sets the screen_x x screen_y 8-bit mode: an ordinary window, or the full
 // screen when `full_screen` is true; where the one asked for cannot be had

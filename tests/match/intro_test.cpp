@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -198,3 +199,31 @@ TEST(Intro, ProjectIntroPages) {
     destroy_bitmap(display);
     std::remove("intro.bmp");
 }
+
+namespace {
+
+// The picture at a path the caller gives, with no intro.bmp in the working folder.
+TEST(Intro, PictureAtAGivenPath) {
+    write_test_intro();
+    std::filesystem::create_directories("given");
+    std::filesystem::rename("intro.bmp", "given/intro.bmp");
+    BITMAP* display = make_bitmap();
+    clear_to_color(display, blank);
+    set_match_display(display);
+    {
+        scripted_keys keys({{E}, {}, {KEY_ESC}}, [display] {
+            for (int i = 0; i < 5; i++)
+                if (getpixel(display, 320, 240) == page_colour[i]) return i;
+            return -1;
+        });
+        EXPECT_FALSE(do_intro()) << "no intro.bmp in the working folder";
+        EXPECT_FALSE(do_intro("no-such-folder/intro.bmp"));
+        EXPECT_TRUE(do_intro("given/intro.bmp"));
+        EXPECT_EQ(keys.seen(), (std::vector<int>{0, 1, 1})) << "the given picture's pages";
+    }
+    set_match_display(nullptr);
+    destroy_bitmap(display);
+    std::filesystem::remove_all("given");
+}
+
+}  // namespace

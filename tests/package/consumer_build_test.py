@@ -10,7 +10,12 @@ and draws no artwork for a library that needs none, and a build that takes
 this build's artwork (KZX7_PREBUILT_ARTWORK) builds and runs the example.
 
 The example runs without a screen on a level file made here, in an empty
-folder, so it must find the textures the build put beside it."""
+folder, so it must find the textures the build put beside it; with no level
+it walks through the sample level. The guide's own programs (one frame, the
+checks of a level, the version macros) are taken from the installed guide,
+built from the pkg-config file into the prefix's bin and run from an empty
+folder, so they find the artwork and the sample level in the prefix's
+share/kzx7; the checks give what kzx7map check gives."""
 
 import argparse
 import os
@@ -78,6 +83,12 @@ def walk(args, program, what):
         check(int(size_and_colours[2]) >= 12, what + ": the screenshot shows a textured view (%s colours)"
               % size_and_colours[2])
     refuses_cut_textures(args, program, what)
+    # No level named and no kzx7.map here: the sample level.
+    folder = os.path.join(args.work, "sample-" + what)
+    os.makedirs(folder)
+    out = run([program, "--screenshot", "walk.png"], cwd=folder)
+    check('"Sample courtyard": 4 objects, 8 navigation points' in out,
+          what + ": without a level the example walks through the sample level")
 
 
 def refuses_cut_textures(args, program, what):
@@ -108,7 +119,9 @@ def installed(args):
     print("\n".join(tree))
     for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", "lib/libkzx7_model.a",
                    "lib/cmake/kzx7/kzx7Config.cmake", "lib/pkgconfig/kzx7.pc", "share/kzx7/textures.dat",
-                   "bin/kzx7lev"]:
+                   "bin/kzx7lev", "share/kzx7/sample.map", "include/kzx7/kzx7_version.h",
+                   "share/doc/kzx7/shared-module.md", "share/doc/kzx7/README.md", "share/man/man1/kzx7map.1",
+                   "share/applications/kzx7view.desktop", "share/icons/hicolor/48x48/apps/kzx7lev.png"]:
         check(wanted in tree, "installed: " + wanted)
 
     build = os.path.join(args.work, "walk-build")
@@ -154,7 +167,71 @@ def installed(args):
     run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [os.path.join(example, "main.cpp"),
         os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags)
     shutil.copy(os.path.join(artwork, "textures.dat"), pc_build)
+    shutil.copy(os.path.join(artwork, "sample.map"), pc_build)
     walk(args, os.path.join(pc_build, "kzx7_walk"), "pkg-config")
+    guide_programs(args, prefix, env)
+
+
+def guide_programs(args, prefix, env):
+    """The programs of the installed guide, built as it says and run from an empty folder."""
+    with open(os.path.join(prefix, "share", "doc", "kzx7", "shared-module.md")) as f:
+        guide = f.read()
+    blocks = {m.group(1): m.group(0)[len("```cpp\n"):-len("```")]
+              for m in re.finditer(r"```cpp\n// (\w+)\.cpp:.*?```", guide, re.S)}
+    check(sorted(blocks) == ["check_level", "one_frame"], "the guide holds its two programs (%s)" % sorted(blocks))
+    flags = run(["pkg-config", "--cflags", "--libs", "kzx7"], env=env).split()
+    source_dir = os.path.join(args.work, "guide")
+    os.makedirs(source_dir)
+    # The version macros, compared with the package's own version.
+    blocks["version"] = ('#include <cstdio>\n#include "kzx7_version.h"\n'
+                         'static_assert(KZX7_VERSION_MAJOR >= 1 && KZX7_VERSION_MINOR >= 0 && KZX7_VERSION_PATCH >= 0);\n'
+                         'int main() { std::printf("%d.%d.%d %s\\n", KZX7_VERSION_MAJOR, KZX7_VERSION_MINOR,'
+                         ' KZX7_VERSION_PATCH, KZX7_VERSION); }\n')
+    programs = {}
+    for name, code in blocks.items():
+        source = os.path.join(source_dir, name + ".cpp")
+        with open(source, "w") as f:
+            f.write(code)
+        programs[name] = os.path.join(prefix, "bin", "guide_" + name)
+        run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [source, "-o", programs[name]] + flags)
+    here = os.path.join(args.work, "guide-run")
+    os.makedirs(here)
+
+    version = run(["pkg-config", "--modversion", "kzx7"], env=env).strip()
+    check(run([programs["version"]]).strip() == "%s %s" % (version, version),
+          "the version macros give the package's version " + version)
+
+    run([programs["one_frame"]], cwd=here)
+    frame = os.path.join(here, "frame.bmp")
+    if check(os.path.exists(frame), "one frame: frame.bmp written"):
+        size_and_colours = run(["identify", "-format", "%w %h %k", frame]).split()
+        check(size_and_colours[:2] == ["640", "480"] and int(size_and_colours[2]) >= 12,
+              "one frame: a textured 640 x 480 view (%s)" % size_and_colours)
+
+    out = run([programs["check_level"]], cwd=here)
+    print(out)
+    check(out.strip().endswith("sample.map: 0 findings, 0 errors"), "check_level: the sample level is clean")
+    # Fixture levels with findings about objects, navigation points and
+    # cells: the same errors and warnings as kzx7map check, named by part.
+    sys.path.insert(0, os.path.join(args.source, "tests", "kzx7map"))
+    import make_level
+    for fixture, about in [("object_in_wall", "object 1 (Warp In)"), ("link_through_wall", "navigation point"),
+                           ("open_edge", "cell ["), ("shooters", "object")]:
+        with open(os.path.join(args.source, "tests", "kzx7map", "fixtures", fixture + ".desc")) as f:
+            data, _ = make_level.build(f.read())
+        level = os.path.join(here, fixture + ".map")
+        with open(level, "wb") as f:
+            f.write(data)
+        ours = subprocess.run([programs["check_level"], level], cwd=here, stdout=subprocess.PIPE, text=True).stdout
+        theirs = subprocess.run([os.path.join(prefix, "bin", "kzx7map"), "check", level], cwd=here,
+                                stdout=subprocess.PIPE, text=True).stdout
+        print(ours + theirs)
+        m = re.search(r"(\d+) findings, (\d+) errors", ours)
+        n = re.search(r"(\d+) errors?, (\d+) warnings?", theirs)
+        if check(m and n, fixture + ": both report counts"):
+            check((int(m.group(1)), int(m.group(2))) == (int(n.group(1)) + int(n.group(2)), int(n.group(1))),
+                  fixture + ": check_level finds what kzx7map check finds")
+        check(about in ours, fixture + ": the findings name " + about)
 
 
 def subproject(args):
