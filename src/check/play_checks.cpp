@@ -1,7 +1,7 @@
 #include "check/play_checks.h"
 
 #include "check/finding_text.h"
-#include "check/segment_cells.h"
+#include "check/internal/segment_cells.h"
 #include "model/cell_geometry.h"
 
 namespace {

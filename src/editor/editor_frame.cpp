@@ -17,7 +17,6 @@
 void draw_common_overlay(BITMAP* target) {
     text_at(target, "1) Map, 2) Object, 3) Nav pt.", 10, 105, Cwhite);
     text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
-    draw_cursor_circle(target);
 }
 
 void draw_cursor_circle(BITMAP* target) { circle(target, mouse_x, mouse_y, 20, Cwhite); }
@@ -117,11 +116,13 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (s.edit_mode == mode_object) draw_object_status(s, back);
     if (s.edit_mode == mode_nav) draw_nav_status(s, back);
     // The overlay every mode shows.
+    // Over the frame only while their key is held: the texture chooser
+    // (which covers all that is drawn before it), then the key help. The
+    // cursor is drawn once, over the chooser and under the notice and help.
     draw_common_overlay(back);
-    draw_notice(s, back);
-    // Over the frame only while their key is held: the texture chooser,
-    // then the key help.
     if (key[KEY_TAB]) draw_texture_chooser(s, back);
+    draw_cursor_circle(back);
+    if (!key[KEY_TAB]) draw_notice(s, back);
     if (key[KEY_F1]) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);

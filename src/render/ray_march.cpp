@@ -1,4 +1,4 @@
-#include "render/ray_march.h"
+#include "render/internal/ray_march.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,10 +9,10 @@
 #include "model/helpers.h"
 #include "model/sky_style.h"
 #include "pictures/picture_cache.h"
-#include "render/fast_pixels.h"
-#include "render/ray_march.h"
-#include "render/screen_math.h"
-#include "render/sprite_pass.h"
+#include "render/internal/fast_pixels.h"
+#include "render/internal/ray_march.h"
+#include "render/internal/screen_math.h"
+#include "render/internal/sprite_pass.h"
 #include "render/star_field.h"
 
 using render_math::to_pixel;

@@ -7,9 +7,9 @@
 #include "model/datafile_items.h"
 #include "screen/text_output.h"
 #include "pictures/picture_cache.h"
-#include "topview/cell_picture.h"
-#include "topview/label_text.h"
-#include "topview/top_view_scale.h"
+#include "topview/internal/cell_picture.h"
+#include "topview/internal/label_text.h"
+#include "model/top_view_scale.h"
 
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, picture_cache& pictures) {
     const int cx = static_cast<int>(view_center.x);
