@@ -75,8 +75,9 @@ void check_cells(finding_list& out, const level& lvl, int held) {
             const std::string name = cell_name(x, y);
             out.about_cell(x, y);
             if (is_texture_code(c.code)) {
-                if (texture_missing(texture_of_code(c.code), held))
-                    out.error("texture-missing", name + " texture " + std::to_string(texture_of_code(c.code)) + " (code " +
+                const int k = texture_of_code(c.code);
+                if (texture_missing(k, held))
+                    out.error("texture-missing", name + " texture " + std::to_string(k) + " (code " +
                                                      std::to_string(c.code) + ") names no picture: " +
                                                      texture_range(held));
             } else if (c.code >= 0) {
