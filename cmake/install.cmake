@@ -14,7 +14,7 @@ set(libraries)
 foreach(name ${subsystems})
   list(APPEND libraries kzx7_${name})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/${name}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7/${name}
-          FILES_MATCHING PATTERN "*.h")
+          FILES_MATCHING PATTERN "*.h" PATTERN "internal" EXCLUDE)
 endforeach()
 install(TARGETS kzx7shared ${libraries} EXPORT kzx7Targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "match/fps_counter.h"
+#include "model/cell_geometry.h"
 #include "model/datafile_items.h"
 #include "model/helpers.h"
 #include "model/world.h"
@@ -18,7 +19,7 @@ constexpr double object_size = 0.5;
 
 bool is_wall(const level& lvl, double x, double y) {
     const int cx = nround(x), cy = nround(y);
-    return !on_grid(cx, cy) || lvl.grid[cx][cy].height > 0;
+    return !on_grid(cx, cy) || ::is_wall(lvl.grid[cx][cy]);
 }
 
 // The sprite list holds positions relative to the eye, and a sprite's z is
@@ -42,9 +43,7 @@ void fill_sprites(walk_state& w, const DATAFILE* textures) {
 }  // namespace
 
 vector start_spot(const level& lvl) {
-    for (int i = 0; i < lvl.object_count; i++)
-        if (lvl.objects[i].tex >= 0 && lvl.objects[i].kind == kind_warp_in)
-            return vector(lvl.objects[i].pos.x, lvl.objects[i].pos.y, 0);
+    if (const int i = first_live_warp_in(lvl); i >= 0) return vector(lvl.objects[i].pos.x, lvl.objects[i].pos.y, 0);
     return vector(grid_size / 2, grid_size / 2, 0);
 }
 

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     std::string problem;
     BITMAP* skin = load_checked_bmp(find_artwork_or_beside("skin.bmp"), skin_palette, problem);
     if (!skin) return fail(problem.c_str());
-    if (skin->w < 325 || skin->h < 125) return fail("skin.bmp is smaller than 325 x 125");
+    const int skin_w = GUI_SKIN_COLUMNS * GUI_CELLSIZE, skin_h = GUI_SKIN_ROWS * GUI_CELLSIZE;
+    if (skin->w < skin_w || skin->h < skin_h)
+        return fail(("skin.bmp is smaller than " + std::to_string(skin_w) + " x " + std::to_string(skin_h)).c_str());
     // The game's palette from the textures when they are there (a damaged
     // datafile is refused, not skipped); the skin's otherwise.
     const std::string textures_path = find_artwork_or_beside(texture_file_name);

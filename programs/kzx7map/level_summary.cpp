@@ -6,6 +6,8 @@
 
 #include "level_check.h"
 #include "levelfile/real_text.h"
+#include "model/cell_code.h"
+#include "model/cell_geometry.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ std::string line(const char* format, ...) {
     return std::string(buf) + "\n";
 }
 
-const char* const nav_type_names[] = {"normal", "guard point", "return route start"};
+const char* const nav_type_names[nav_type_count] = {"normal", "guard point", "return route start"};
 
 }  // namespace
 
@@ -40,10 +42,10 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     for (int x = 0; x < grid_size; x++)
         for (int y = 0; y < grid_size; y++) {
             const mappart& c = lvl.grid[x][y];
-            if (c.height <= 0) continue;
+            if (!is_wall(c)) continue;
             walls++;
-            if (c.code > 255)
-                by_texture[c.code - 256]++;
+            if (is_texture_code(c.code))
+                by_texture[texture_of_code(c.code)]++;
             else
                 by_colour[c.code]++;
         }
@@ -71,7 +73,7 @@ std::string level_summary(const level& lvl, const level_settings& st) {
     }
     out += line("Navigation points: %d, links: %d", lvl.nav_count, links);
     for (const auto& [t, n] : by_type) {
-        if (t >= 0 && t <= 2)
+        if (known_nav_type(t))
             out += line("  %s: %d", nav_type_names[t], n);
         else
             out += line("  type %d: %d", t, n);

@@ -6,7 +6,7 @@
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
 #include "topview/nav_view.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 namespace {
 

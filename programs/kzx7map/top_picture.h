@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/level.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 struct BITMAP;
 struct picture_cache;

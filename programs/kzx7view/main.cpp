@@ -68,8 +68,11 @@ int main(int argc, char** argv) {
     std::string problem;
     BITMAP* skin = load_checked_bmp(find_artwork(skin_file), nullptr, problem);
     if (!skin) return fail(problem.c_str());
-    if (bitmap_color_depth(skin) != 8 || skin->w < 13 * GUI_CELLSIZE || skin->h < 5 * GUI_CELLSIZE)
-        return fail("\"skin.bmp\" is not an 8-bit sheet of 13 x 5 cells of 25 pixels");
+    if (bitmap_color_depth(skin) != 8 || skin->w < GUI_SKIN_COLUMNS * GUI_CELLSIZE ||
+        skin->h < GUI_SKIN_ROWS * GUI_CELLSIZE)
+        return fail(("\"skin.bmp\" is not an 8-bit sheet of " + std::to_string(GUI_SKIN_COLUMNS) + " x " +
+                     std::to_string(GUI_SKIN_ROWS) + " cells of " + std::to_string(GUI_CELLSIZE) + " pixels")
+                        .c_str());
 
     fill_star_field();
     auto viewer = std::make_unique<viewer_state>(textures, skin, file.path);

@@ -6,6 +6,7 @@
 
 #include "gui/rere.h"
 #include "model/level.h"
+#include "model/sky_style.h"
 
 // The controls of the window, by slot.
 enum settings_control {
@@ -17,7 +18,6 @@ enum settings_control {
     sc_values,      // label: the numbers now in use
 };
 
-constexpr int sky_style_count = 6;
 extern const char* const sky_style_names[sky_style_count];
 
 // Lays the window out (closed) in `w` and writes the style names into rows

@@ -47,13 +47,7 @@ vector nearest_open_spot(const grid_row* grid, vector p) {
 
 vector start_position(const level& lvl) {
     vector start(grid_size / 2, grid_size / 2, 0);
-    for (int i = 0; i < lvl.object_count && i < level_object_slots; i++) {
-        const object& o = lvl.objects[i];
-        if (o.tex >= 0 && o.kind == kind_warp_in) {
-            start = vector(o.pos.x, o.pos.y, 0);
-            break;
-        }
-    }
+    if (const int i = first_live_warp_in(lvl); i >= 0) start = vector(lvl.objects[i].pos.x, lvl.objects[i].pos.y, 0);
     return nearest_open_spot(lvl.grid, start);
 }
 

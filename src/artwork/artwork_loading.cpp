@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "artwork/bmp_check.h"
-#include "artwork/datafile_check.h"
-#include "artwork/memory_packfile.h"
+#include "artwork/internal/bmp_check.h"
+#include "artwork/internal/datafile_check.h"
+#include "artwork/internal/memory_packfile.h"
 #include "fileio/regular_file.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "artwork/bmp_check.h"
+#include "artwork/internal/bmp_check.h"
 
 #include <cstdint>
 #include <string>

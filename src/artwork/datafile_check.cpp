@@ -1,4 +1,4 @@
-#include "artwork/datafile_check.h"
+#include "artwork/internal/datafile_check.h"
 
 #include <allegro.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "artwork/lzss_unpack.h"
+#include "artwork/internal/lzss_unpack.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "artwork/lzss_unpack.h"
+#include "artwork/internal/lzss_unpack.h"
 
 #include <allegro.h>
 
-#include "artwork/memory_packfile.h"
+#include "artwork/internal/memory_packfile.h"
 
 bool unpack_lzss(const unsigned char* packed, std::size_t size, std::size_t limit, std::vector<unsigned char>& out,
                  std::size_t& used) {

@@ -1,4 +1,4 @@
-#include "artwork/memory_packfile.h"
+#include "artwork/internal/memory_packfile.h"
 
 #include <allegro.h>
 

@@ -2,6 +2,7 @@
 
 #include "check/finding_text.h"
 #include "match/game_tables.h"
+#include "model/cell_code.h"
 #include "model/cell_geometry.h"
 
 namespace {
@@ -70,12 +71,13 @@ void check_cells(finding_list& out, const level& lvl, int held) {
     for (int x = 0; x < grid_size; x++)
         for (int y = 0; y < grid_size; y++) {
             const mappart& c = lvl.grid[x][y];
-            if (c.height <= 0) continue;  // only walls are ever drawn
+            if (!is_wall(c)) continue;  // only walls are ever drawn
             const std::string name = cell_name(x, y);
             out.about_cell(x, y);
-            if (c.code > 255) {
-                if (texture_missing(c.code - 256, held))
-                    out.error("texture-missing", name + " texture " + std::to_string(c.code - 256) + " (code " +
+            if (is_texture_code(c.code)) {
+                const int k = texture_of_code(c.code);
+                if (texture_missing(k, held))
+                    out.error("texture-missing", name + " texture " + std::to_string(k) + " (code " +
                                                      std::to_string(c.code) + ") names no picture: " +
                                                      texture_range(held));
             } else if (c.code >= 0) {
@@ -144,7 +146,7 @@ void check_objects(finding_list& out, const level& lvl, int held) {
     if (warp_ins == 0) out.warning("no-warp-in", "no Warp In: the level has no place to start from");
 }
 
-bool placed(const level& lvl, int i) { return i >= 0 && i < lvl.nav_count && lvl.navs[i].type != -1; }
+bool placed(const level& lvl, int i) { return i >= 0 && i < lvl.nav_count && lvl.navs[i].type != nav_free; }
 
 void check_navs(finding_list& out, const level& lvl) {
     std::vector<bool> reached(lvl.nav_count, false);
@@ -161,11 +163,11 @@ void check_navs(finding_list& out, const level& lvl) {
         int cx = -1, cy = -1;
         const bool on_the_grid = cell_of_point(p.pos.x, p.pos.y, cx, cy);
         out.about_nav(i, cx, cy);
-        if (p.type == -1) {
+        if (p.type == nav_free) {
             out.warning("nav-free", title + " is free (type -1) though it lies below the count");
             continue;
         }
-        if (p.type < 0 || p.type > 2)
+        if (!known_nav_type(p.type))
             out.warning("nav-unknown-type", title + " has type " + std::to_string(p.type) + ", which no rule knows");
         for (int k = 0; k < 4; k++) {
             const int to = p.next[k];

@@ -1,7 +1,7 @@
 #include "check/play_checks.h"
 
 #include "check/finding_text.h"
-#include "check/segment_cells.h"
+#include "check/internal/segment_cells.h"
 #include "model/cell_geometry.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 bool wall_at(const level& lvl, int x, int y) { return on_grid(x, y) && is_wall(lvl.grid[x][y]); }
 
 bool placed_nav(const level& lvl, int i) {
-    return i >= 0 && i < lvl.nav_count && i < nav_block_size && lvl.navs[i].type != -1;
+    return i >= 0 && i < lvl.nav_count && i < nav_block_size && lvl.navs[i].type != nav_free;
 }
 
 level_finding finding(finding_about about, bool error, const char* code, std::string message) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "check/segment_cells.h"
+#include "check/internal/segment_cells.h"
 #include "model/cell_geometry.h"
 
 namespace {

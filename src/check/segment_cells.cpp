@@ -1,4 +1,4 @@
-#include "check/segment_cells.h"
+#include "check/internal/segment_cells.h"
 
 #include <algorithm>
 #include <cmath>

@@ -21,7 +21,6 @@
 void draw_common_overlay(BITMAP* target) {
     text_at(target, "1) Map, 2) Object, 3) Nav pt.", 10, 105, Cwhite);
     text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
-    draw_cursor_circle(target);
 }
 
 void draw_cursor_circle(BITMAP* target) { circle(target, mouse_x, mouse_y, 20, Cwhite); }
@@ -123,14 +122,16 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (s.edit_mode == mode_nav) draw_nav_status(s, back);
     // The overlay every mode shows.
     draw_common_overlay(back);
-    draw_notice(s, back);
-    // A tool's preview, only while its key is held.
+    // Over the frame only while their key is held: a tool's preview, the
+    // findings, the overview, the texture chooser (which covers all that is
+    // drawn before it). The cursor is drawn once, over them and under the
+    // notice and the key help.
     draw_tool_preview(s, back);
-    // Over the frame only while their key is held: the findings, the
-    // overview, the texture chooser, then the key help.
     if (held(editor_action::findings)) draw_findings(s, back);
     if (held(editor_action::overview)) draw_level_overview(s, back);
     if (held(editor_action::texture_chooser)) draw_texture_chooser(s, back);
+    draw_cursor_circle(back);
+    if (!held(editor_action::texture_chooser)) draw_notice(s, back);
     if (held(editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
     blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);

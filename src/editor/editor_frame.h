@@ -10,7 +10,7 @@ struct BITMAP;
 // Returns false when Esc was down at the end of the frame.
 bool run_editor_frame(editor_state& s, BITMAP* back_buffer, BITMAP* screen_target);
 
-// The help line, the title and the cursor circle that every mode shows.
+// The help line and the title that every mode shows.
 void draw_common_overlay(BITMAP* target);
 // The circle of radius 20 around the mouse: the editor's only pointer.
 void draw_cursor_circle(BITMAP* target);

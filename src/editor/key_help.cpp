@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "editor/height_rule.h"
 #include "editor/key_table.h"
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
@@ -55,9 +56,10 @@ std::string link_words(const editor_state& s, int held) {
 void selection(const editor_state& s, std::vector<help_line>& out) {
     out.push_back({help_line::heading, "Selection", ""});
     add_text(out, "Texture " + number(s.cur_texture) + ": " + texture_use(s.cur_texture));
-    const char* type = nav_type_label(s.cur_height / 10 - 1);
-    add_text(out, "Height " + number(s.cur_height) + ": object i value " + number(s.cur_height / 10 - 2) +
-                      ", point type " + (type ? type + 2 : number(s.cur_height / 10 - 1)));
+    const char* type = nav_type_label(nav_type_of_height(s.cur_height));
+    add_text(out, "Height " + number(s.cur_height) + ": object i value " +
+                      number(object_value_of_height(s.cur_height)) + ", point type " +
+                      (type ? type + 2 : number(nav_type_of_height(s.cur_height))));
     add_text(out, "Amount " + number(s.sel1));
     if (s.warp_end_pending) {
         add_text(out, "Object kind: a Warp Point waits for its end cell");

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "check/reach.h"
-#include "editor/editor_frame.h"
 #include "editor/held_keys.h"
 #include "pictures/picture_cache.h"
 
@@ -80,8 +79,6 @@ void draw_level_overview(editor_state& s, BITMAP* target) {
          left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1,
          overview_window_colour);
     set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
-    // The pointer over the overview too, for aiming the click.
-    draw_cursor_circle(target);
 }
 
 bool overview_takes_mouse(editor_state& s) {

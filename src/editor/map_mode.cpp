@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "editor/key_latch.h"
+#include "model/cell_code.h"
 #include "model/datafile_items.h"
 #include "screen/text_output.h"
 
@@ -24,7 +25,7 @@ void handle_select_keys(editor_state& s) {
 
 void map_paint(editor_state& s, grid_cell c) {
     if (!on_grid(c.x, c.y)) return;
-    s.lvl.grid[c.x][c.y] = {256 + s.cur_texture, s.cur_height};
+    s.lvl.grid[c.x][c.y] = {texture_code(s.cur_texture), s.cur_height};
 }
 
 void map_clear(editor_state& s, grid_cell c) {

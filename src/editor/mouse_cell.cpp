@@ -1,7 +1,7 @@
 #include "editor/mouse_cell.h"
 
 #include "model/world.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 grid_cell cell_under(int mx, int my, const vector& view_center) {
     constexpr double cell = top_cell_pixels;

@@ -2,15 +2,16 @@
 
 #include <allegro.h>
 
+#include "editor/height_rule.h"
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 #include "topview/nav_view.h"
 
 const char* nav_type_label(int type) {
     switch (type) {
-        case 0: return "T:Normal";
-        case 1: return "T:Guardpt";
-        case 2: return "T:Return Route Start";
+        case nav_normal: return "T:Normal";
+        case nav_guard_point: return "T:Guardpt";
+        case nav_return_route_start: return "T:Return Route Start";
         default: return nullptr;
     }
 }
@@ -30,7 +31,7 @@ void nav_place(editor_state& s, grid_cell c) {
     if (s.lvl.nav_count < 0 || s.lvl.nav_count >= nav_block_size) return;  // the block is full
     Nav_point& p = s.lvl.navs[s.lvl.nav_count];
     p.pos = newvector(c.x, c.y, 0.0);
-    p.type = s.cur_height / 10 - 1;
+    p.type = nav_type_of_height(s.cur_height);
     p.next[0] = s.sel1 - 1;
     p.next[1] = s.sel2 - 1;
     p.next[2] = s.sel3 - 1;
@@ -46,7 +47,7 @@ bool nav_remove_last(editor_state& s) {
     if (s.lvl.nav_count <= 0) return false;
     s.lvl.nav_count--;
     // Only the type is reset: positions and links of freed entries stay.
-    for (int i = s.lvl.nav_count; i < nav_block_size; i++) s.lvl.navs[i].type = -1;
+    for (int i = s.lvl.nav_count; i < nav_block_size; i++) s.lvl.navs[i].type = nav_free;
     s.sel1--;
     s.sel2--;
     history_note_link_shift(s.history, -1);
@@ -58,7 +59,7 @@ void draw_level_navs(const editor_state& s, BITMAP* target) {
 }
 
 void draw_nav_status(const editor_state& s, BITMAP* target) {
-    if (const char* label = nav_type_label(s.cur_height / 10 - 1)) text_at(target, label, 1, 1, Cwhite);
+    if (const char* label = nav_type_label(nav_type_of_height(s.cur_height))) text_at(target, label, 1, 1, Cwhite);
     textf_at(target, 1, 11, Cwhite, "Number:%d", s.lvl.nav_count);
     textf_at(target, 1, 21, Cwhite, "Next pt 1:%d", s.sel1 - 1);
     textf_at(target, 1, 31, Cwhite, "Next pt 2:%d", s.sel2 - 1);

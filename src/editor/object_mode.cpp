@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/height_rule.h"
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 
@@ -19,7 +20,7 @@ void place_object(editor_state& s, grid_cell c) {
     o.pos = newvector(c.x, c.y, 0.0);
     o.vel = newvector(0, 0, 0);
     o.tex = s.cur_texture;
-    o.ival = s.cur_height / 10 - 2;
+    o.ival = object_value_of_height(s.cur_height);
     o.amount = s.sel1;
     o.kind = s.sel2;
     if (s.sel2 == kind_warp_in) o.pos.z = 2.0;
@@ -81,7 +82,7 @@ void draw_object_markers(editor_state& s, BITMAP* target) {
 }
 
 void draw_object_status(const editor_state& s, BITMAP* target) {
-    textf_at(target, 1, 1, Cwhite, "i:%d", s.cur_height / 10 - 2);
+    textf_at(target, 1, 1, Cwhite, "i:%d", object_value_of_height(s.cur_height));
     textf_at(target, 10, 115, Cwhite, "Number:%d", s.lvl.object_count);
     textf_at(target, 110, 10, Cwhite, "Amnt:%d", s.sel1);
     if (s.warp_end_pending)

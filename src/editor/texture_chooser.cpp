@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "editor/editor_frame.h"
 #include "editor/texture_use.h"
 #include "screen/text_output.h"
 #include "pictures/picture_cache.h"
@@ -56,7 +55,6 @@ void draw_texture_chooser(editor_state& s, BITMAP* target) {
     const std::string line = (hovered >= 0 ? "Texture " : "Selected: texture ") + std::to_string(named) + ", " +
                              texture_use(named) + (hovered >= 0 ? " - click to choose it" : "");
     text_at(target, line.c_str(), 4, grid_height() + 2, Cwhite);
-    draw_cursor_circle(target);
 }
 
 void choose_texture_at(editor_state& s, int x, int y) {

@@ -12,9 +12,9 @@ std::string texture_use(int k) {
         if (k == object_picture_texture(kind)) return std::string("object picture of the ") + object_kind_name(kind);
     for (const weapon_row& w : weaponinfo)
         if (w.picture > 0 && k == w.picture) return std::string("projectile of the ") + w.name;
-    if (k == blue_team_victory_item - first_texture_item) return "blue team victory picture";
-    if (k == red_team_victory_item - first_texture_item) return "red team victory picture";
+    if (k == blue_team_victory_texture) return "blue team victory picture";
+    if (k == red_team_victory_texture) return "red team victory picture";
     for (int c = 0; c < character_count; c++)
-        if (k == winner_picture_item(c) - first_texture_item) return std::string("winner portrait of ") + character_name(c);
+        if (k == winner_portrait_texture(c)) return std::string("winner portrait of ") + character_name(c);
     return "wall";
 }

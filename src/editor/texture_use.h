@@ -6,10 +6,7 @@
 
 #include <string>
 
-constexpr int sun_texture = 16;  // a new level's sun
-constexpr int moon_texture = 26;
-// Kinds kind_warp_in to kind_warp_point have their pictures at 16 + kind.
-constexpr int object_picture_texture(int kind) { return 16 + kind; }
+#include "model/texture_numbers.h"
 
 // For example "sun", "object picture of the Warp In", "projectile of the
 // Rocket Launcher", "winner portrait of Box Man" or "wall".

@@ -1,4 +1,4 @@
-#include "fileio/file_rights.h"
+#include "fileio/internal/file_rights.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "fileio/new_file.h"
+#include "fileio/internal/new_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "fileio/file_rights.h"
+#include "fileio/internal/file_rights.h"
 #include "fileio/link_policy.h"
-#include "fileio/new_file.h"
+#include "fileio/internal/new_file.h"
 
 numbered_file_report write_numbered_file(const std::string& dir, const std::function<std::string(int)>& name_for,
                                          int count, const std::string& bytes, const std::string& rights_of) {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "fileio/file_rights.h"
-#include "fileio/new_file.h"
+#include "fileio/internal/file_rights.h"
+#include "fileio/internal/new_file.h"
 #include "fileio/regular_file.h"
 #include "fileio/sibling_name.h"
 

@@ -5,7 +5,7 @@
 #include "gui/gui_cursor.h"
 #include "gui/gui_keys.h"
 #include "gui/gui_object.h"
-#include "gui/gui_scaling.h"
+#include "gui/internal/gui_scaling.h"
 #include "model/world.h"
 
 namespace {

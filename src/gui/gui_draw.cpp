@@ -5,8 +5,8 @@
 #include "gui/gui_cursor.h"
 #include "gui/gui_list_table.h"
 #include "gui/gui_object.h"
-#include "gui/gui_scaling.h"
-#include "gui/gui_skin_cells.h"
+#include "gui/internal/gui_scaling.h"
+#include "gui/internal/gui_skin_cells.h"
 #include "screen/text_output.h"
 #include "model/world.h"
 

@@ -1,4 +1,4 @@
-#include "gui/gui_scaling.h"
+#include "gui/internal/gui_scaling.h"
 
 #include <climits>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "gui/gui_skin_cells.h"
+#include "gui/internal/gui_skin_cells.h"
 
 #include "model/world.h"
 

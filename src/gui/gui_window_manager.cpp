@@ -2,7 +2,7 @@
 // front window, the only one whose controls take input.
 #include "gui/gui_cursor.h"
 #include "gui/gui_keys.h"
-#include "gui/gui_skin_cells.h"
+#include "gui/internal/gui_skin_cells.h"
 #include "gui/gui_window.h"
 #include "screen/text_output.h"
 #include "model/world.h"

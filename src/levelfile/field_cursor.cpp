@@ -1,4 +1,4 @@
-#include "levelfile/field_cursor.h"
+#include "levelfile/internal/field_cursor.h"
 
 namespace {
 

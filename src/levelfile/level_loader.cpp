@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "fileio/regular_file.h"
-#include "levelfile/field_cursor.h"
+#include "levelfile/internal/field_cursor.h"
 #include "levelfile/level_file_layout.h"
 
 namespace {

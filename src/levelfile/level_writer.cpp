@@ -2,7 +2,7 @@
 
 #include "levelfile/level_file_format.h"
 #include "levelfile/level_file_layout.h"
-#include "levelfile/record_text.h"
+#include "levelfile/internal/record_text.h"
 
 std::string level_text(const level& lvl, const level_settings& settings) {
     std::string out;

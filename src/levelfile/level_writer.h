@@ -1,8 +1,5 @@
-// Writes a level file through replace_file_contents (fileio/safe_replace.h):
-// a symbolic link is followed to its file, a file the user may not write
-// is left alone, the old file is replaced only once the new one is whole
-// on disk, and its old bytes are kept as NAME.bak1 (the older backups
-// moving to .bak2 and .bak3) when they differ from the new level.
+// Writes a level file through replace_file_contents: what a save keeps,
+// follows and refuses is said once, in fileio/safe_replace.h.
 #pragma once
 
 #include <string>

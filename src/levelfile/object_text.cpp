@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "levelfile/level_file_layout.h"
-#include "levelfile/record_text.h"
+#include "levelfile/internal/record_text.h"
 #include "model/object.h"
 
 void object::f_save(std::ostream& out) const {

@@ -24,3 +24,7 @@ struct level {
     // An empty level: every cell 0/0, free object slots, navs cleared.
     level();
 };
+
+// The slot of the level's first live Warp In (tex 0 or more), or -1: where
+// a player starts.
+int first_live_warp_in(const level& lvl);

@@ -4,9 +4,18 @@
 
 #include "model/vector.h"
 
+enum nav_type {
+    nav_free = -1,
+    nav_normal = 0,
+    nav_guard_point = 1,
+    nav_return_route_start = 2,
+};
+constexpr int nav_type_count = 3;  // the placed types, nav_normal on
+constexpr bool known_nav_type(int type) { return type >= nav_normal && type < nav_type_count; }
+
 class Nav_point {
 public:
-    int type;  // -1 free, 0 normal, 1 guard point, 2 return route start
+    int type;  // a nav_type, or a number no rule knows
     vector pos;
     int next[4];  // -1: no link
 

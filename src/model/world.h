@@ -4,7 +4,7 @@
 #pragma once
 
 struct mappart {
-    int code;    // above 255: texture number code - 256; otherwise a palette colour
+    int code;    // a texture or a palette colour (cell_code.h)
     int height;  // above 0: a wall
 };
 
@@ -51,4 +51,7 @@ constexpr int numofobjs = 200;
 constexpr int weaponsize = 200;
 constexpr int s_moves = 160;
 constexpr int GUI_CELLSIZE = 25;
+// The GUI skin ("skin.bmp") is a sheet of 13 x 5 such cells.
+constexpr int GUI_SKIN_COLUMNS = 13;
+constexpr int GUI_SKIN_ROWS = 5;
 constexpr int CURSOR_PICS = 6;

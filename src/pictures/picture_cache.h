@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "topview/top_view_scale.h"  // the side of the small copies: one cell of the top view
+#include "model/top_view_scale.h"  // the side of the small copies: one cell of the top view
 
 struct BITMAP;
 struct DATAFILE;

@@ -1,4 +1,4 @@
-#include "render/fast_pixels.h"
+#include "render/internal/fast_pixels.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>  // _drawing_mode

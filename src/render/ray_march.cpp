@@ -1,10 +1,11 @@
-#include "render/ray_march.h"
+#include "render/internal/ray_march.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "model/cell_geometry.h"
 #include "model/helpers.h"
 
 namespace {
@@ -229,7 +230,7 @@ bool march_ray(grid_row* grid, double x0, double y0, double sx, double sy, int m
     long long next_y = wy.next_change(y, 1, max_steps, next_cell_y);
     for (;;) {
         if (!on_grid(x, y)) return false;
-        if (grid[x][y].height > 0) {
+        if (is_wall(grid[x][y])) {
             // The walks may have run ahead of step n: the position comes from fresh ones.
             axis_walk ax(x0, sx), ay(y0, sy);
             stop = ray_stop{static_cast<int>(n - 1), ax.at(n), ay.at(n), x, y};

@@ -4,13 +4,15 @@
 
 #include <cmath>
 
+#include "model/cell_code.h"
 #include "model/datafile_items.h"
 #include "model/helpers.h"
+#include "model/sky_style.h"
 #include "pictures/picture_cache.h"
-#include "render/fast_pixels.h"
-#include "render/ray_march.h"
-#include "render/screen_math.h"
-#include "render/sprite_pass.h"
+#include "render/internal/fast_pixels.h"
+#include "render/internal/ray_march.h"
+#include "render/internal/screen_math.h"
+#include "render/internal/sprite_pass.h"
 #include "render/star_field.h"
 
 using render_math::to_pixel;
@@ -27,16 +29,16 @@ constexpr double no_wall_depth = 100.0;
 // the walls.
 void draw_sky(BITMAP* target, double a, const DATAFILE* data) {
     const int style = skyboxtype;
-    if (style <= 2) {
+    if (sky_fills_screen(style)) {
         if (topcolor > 0) fill_pixels(target, 0, 0, screen_x, screen_y / 2, topcolor);
         if (bottomcolor > 0) fill_pixels(target, 0, screen_y / 2, screen_x, screen_y, bottomcolor);
     }
-    if (style == 2 || style == 4) {
+    if (sky_has_stars(style)) {
         for (const vector& star : starz) {
             if (!(angdiff(a, star.x) < eighth_turn)) continue;
             const double turn = angdiffsign(a, star.x);
             const int x = to_pixel(trunc_wide(2 * (turn / pi) * screen_x) + screen_x / 2);
-            const int y = to_pixel(style == 2 ? trunc_wide(0.5 * star.y) : trunc_wide(star.y));
+            const int y = to_pixel(style == sky_stars_above ? trunc_wide(0.5 * star.y) : trunc_wide(star.y));
             circlefill(target, x, y, 1, Cwhite);
         }
     }
@@ -45,12 +47,12 @@ void draw_sky(BITMAP* target, double a, const DATAFILE* data) {
     if (!picture) return;
     // The sun stands where a star at azimuth pi/4 would, in the angle as
     // passed: a view angle a whole turn away shows no sun.
-    if (style <= 4 && 0 < a && a < quarter_turn) {
+    if (sky_has_sun(style) && 0 < a && a < quarter_turn) {
         const int x = to_pixel(screen_x - trunc_wide(2 * (a / pi) * screen_x) - textsize / 2);
-        const int y = (style <= 2 ? screen_y / 6 : screen_y / 2) - textsize / 2;
+        const int y = (sky_fills_screen(style) ? screen_y / 6 : screen_y / 2) - textsize / 2;
         draw_rle_sprite(target, picture, x, y);
     }
-    if (style == 5) {
+    if (style == sky_backdrop_tiles) {
         for (int i = 0; i <= 6; i++)
             for (int j = 0; j <= 4; j++) draw_rle_sprite(target, picture, 100 * i, 100 * j);
     }
@@ -110,23 +112,23 @@ void draw_slice(BITMAP* target, grid_row* grid, const vector& eye, const hit& h,
         carry.offset = textstart(h.point.y);
     if (carry.offset > textsize - w) carry.offset = textsize - w;
 
-    if (cell.code > 255) {
+    if (is_texture_code(cell.code)) {
         // The source rectangle must lie inside the scratch bitmap: Allegro's
         // stretches do not clip their source.
         const int source_w = w < textsize ? w : textsize;
         int source_x = static_cast<int>(trunc_wide(carry.offset));
         if (source_x > textsize - source_w) source_x = textsize - source_w;
         if (source_x < 0) source_x = 0;
-        const long long k = static_cast<long long>(cell.code) - 256;
-        BITMAP* square = bottom > top && source_w > 0 ? square_picture(pictures, static_cast<int>(k)) : nullptr;
+        const int k = texture_of_code(cell.code);
+        BITMAP* square = bottom > top && source_w > 0 ? square_picture(pictures, k) : nullptr;
         if (square)
             stretch_pixels(square, target, source_x, 0, source_w, textsize, x0, top, s_movelen, bottom - top,
-                           skyboxtype > 2);
+                           !sky_fills_screen(skyboxtype));
     } else {
         fill_pixels(target, x0, bottom, x0 + s_movelen, top, cell.code);
     }
 
-    if (skyboxtype > 2) {
+    if (!sky_fills_screen(skyboxtype)) {
         fill_pixels(target, x0, top - 1, x0 + s_movelen, 0, topcolor);
         fill_pixels(target, x0, bottom + 1, x0 + s_movelen, screen_y, bottomcolor);
     }

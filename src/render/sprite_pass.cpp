@@ -1,12 +1,12 @@
-#include "render/sprite_pass.h"
+#include "render/internal/sprite_pass.h"
 
 #include <allegro.h>
 
 #include "model/helpers.h"
 #include "model/world.h"
 #include "pictures/picture_cache.h"
-#include "render/fast_pixels.h"
-#include "render/screen_math.h"
+#include "render/internal/fast_pixels.h"
+#include "render/internal/screen_math.h"
 
 using render_math::pixel_limit;
 using render_math::trunc_wide;

@@ -1,11 +1,11 @@
-#include "topview/cell_picture.h"
+#include "topview/internal/cell_picture.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
 #include "pictures/picture_cache.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
     constexpr int cell = top_cell_pixels;

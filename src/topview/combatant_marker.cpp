@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "model/swarden.h"
-#include "topview/ring_pixels.h"
-#include "topview/top_view_scale.h"
+#include "topview/internal/ring_pixels.h"
+#include "model/top_view_scale.h"
 
 bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
     const double dx = (pos.x - view_center.x) * top_cell_pixels + top_cell_middle;

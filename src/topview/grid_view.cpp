@@ -2,12 +2,14 @@
 
 #include <allegro.h>
 
+#include "model/cell_code.h"
+#include "model/cell_geometry.h"
 #include "model/datafile_items.h"
 #include "screen/text_output.h"
 #include "pictures/picture_cache.h"
-#include "topview/cell_picture.h"
-#include "topview/label_text.h"
-#include "topview/top_view_scale.h"
+#include "topview/internal/cell_picture.h"
+#include "topview/internal/label_text.h"
+#include "model/top_view_scale.h"
 
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, picture_cache& pictures) {
     const int cx = static_cast<int>(view_center.x);
@@ -17,12 +19,12 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, pic
             const int x = cx + i, y = cy + j;
             if (!on_grid(x, y)) continue;
             const mappart& cell = grid[x][y];
-            if (cell.height <= 0) continue;
+            if (!is_wall(cell)) continue;
             const int left = screen_x / 2 + top_cell_pixels * i;
             const int top = screen_y / 2 + top_cell_pixels * j;
             // A number that names no picture draws none: only its label shows.
-            if (cell.code >= 256) {
-                const int k = cell.code - 256;
+            if (is_texture_code(cell.code)) {
+                const int k = texture_of_code(cell.code);
                 if (BITMAP* square = square_picture(pictures, k))
                     draw_cell_picture(target, square, pictures.square_side, small_picture(pictures, k), left, top);
             }

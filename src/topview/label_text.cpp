@@ -1,4 +1,4 @@
-#include "topview/label_text.h"
+#include "topview/internal/label_text.h"
 
 #include <allegro.h>
 

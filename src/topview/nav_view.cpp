@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "model/world.h"
-#include "topview/label_text.h"
-#include "topview/line_pixels.h"
-#include "topview/ring_pixels.h"
-#include "topview/top_view_scale.h"
+#include "topview/internal/label_text.h"
+#include "topview/internal/line_pixels.h"
+#include "topview/internal/ring_pixels.h"
+#include "model/top_view_scale.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "model/object.h"
 #include "pictures/picture_cache.h"
-#include "topview/cell_picture.h"
-#include "topview/top_view_scale.h"
+#include "topview/internal/cell_picture.h"
+#include "model/top_view_scale.h"
 
 namespace {
 

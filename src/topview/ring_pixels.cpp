@@ -1,4 +1,4 @@
-#include "topview/ring_pixels.h"
+#include "topview/internal/ring_pixels.h"
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>  // _drawing_mode

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "artwork/bmp_check.h"
-#include "artwork/datafile_check.h"
+#include "artwork/internal/bmp_check.h"
+#include "artwork/internal/datafile_check.h"
 #include "child_load.h"
 #include "datafile_bytes.h"
 #include "headless.h"

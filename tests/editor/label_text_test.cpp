@@ -5,7 +5,7 @@
 
 #include "headless.h"
 #include "screen/text_output.h"
-#include "topview/label_text.h"
+#include "topview/internal/label_text.h"
 
 namespace {
 

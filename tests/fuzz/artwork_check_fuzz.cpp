@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "artwork/artwork_loading.h"
-#include "artwork/bmp_check.h"
-#include "artwork/datafile_check.h"
+#include "artwork/internal/bmp_check.h"
+#include "artwork/internal/datafile_check.h"
 
 namespace {
 

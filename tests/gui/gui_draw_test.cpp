@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/gui_skin_cells.h"
+#include "gui/internal/gui_skin_cells.h"
 #include "gui_fixture.h"
 
 namespace {

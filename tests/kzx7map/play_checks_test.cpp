@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "check/play_checks.h"
-#include "check/segment_cells.h"
+#include "check/internal/segment_cells.h"
 
 namespace {
 

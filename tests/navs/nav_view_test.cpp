@@ -9,9 +9,9 @@
 #include "headless.h"
 #include "screen/text_output.h"
 #include "model/world.h"
-#include "topview/line_pixels.h"
+#include "topview/internal/line_pixels.h"
 #include "topview/nav_view.h"
-#include "topview/ring_pixels.h"
+#include "topview/internal/ring_pixels.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "render/fast_pixels.h"
+#include "render/internal/fast_pixels.h"
 
 namespace {
 

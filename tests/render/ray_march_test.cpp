@@ -7,7 +7,7 @@
 #include <random>
 
 #include "model/helpers.h"
-#include "render/ray_march.h"
+#include "render/internal/ray_march.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Draws the GUI toolkit's skin: a 325 x 125 sheet of 25 x 25 cells in the
-// game's palette, written as an 8-bit BMP.
+// Draws the GUI toolkit's skin: a sheet of 25 x 25 cells (GUI_SKIN_COLUMNS x
+// GUI_SKIN_ROWS of them, model/world.h) in the game's palette, written as an
+// 8-bit BMP.
 //
 //   row 0:   cursor frames 0..5, then a badge for picture controls
 //   row 25:  button pieces, check box, arrows, bar track   (at rest)
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 
+#include "model/world.h"
 #include "palette.h"
 #include "paper_drawing.h"
 #include "skin_pieces.h"
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     PALETTE pal;
     artwork::make_palette(pal);
 
-    BITMAP* sheet = create_bitmap_ex(8, 13 * cell, 5 * cell);
+    BITMAP* sheet = create_bitmap_ex(8, GUI_SKIN_COLUMNS * cell, GUI_SKIN_ROWS * cell);
     clear_to_color(sheet, 0);
 
     for (int k = 0; k < 6; k++) cursor_frame(sheet, k * cell, 0, k);

@@ -1,16 +1,15 @@
 // Draws every picture of "textures.dat" into a staging folder: the palette
-// as an 8-bit BMP, the 177 textures as 8-bit BMPs, small files for the
+// as an 8-bit BMP, the textures as 8-bit BMPs, small files for the
 // unused items, and textures.list, the pictures in item order.
 #include <allegro.h>
 
 #include <cstdio>
 #include <string>
 
+#include "model/texture_numbers.h"
 #include "palette.h"
 #include "paper_drawing.h"
 #include "pictures.h"
-
-constexpr int texture_total = 177;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

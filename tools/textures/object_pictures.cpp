@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/texture_numbers.h"
 #include "palette.h"
 #include "pictures.h"
 
@@ -218,74 +219,49 @@ void portrait(BITMAP* b, int c, noise& r) {
 
 bool draw_special(BITMAP* b, int k, noise& rnd) {
     switch (k) {
-        case 11: saber(b); return true;
-        case 16: sun(b); return true;
-        case 17: warp_in(b); return true;
-        case 18: shooter(b); return true;
-        case 19: checkpoint(b); return true;
-        case 20: finish_line(b); return true;
-        case 21: hill_spot(b); return true;
-        case 22: ball(b, rnd); return true;
-        case 23: flag(b, Cred); return true;
-        case 24: flag(b, Cblue); return true;
-        case 25: warp_point(b); return true;
-        case 26: moon(b); return true;
-        case 33: blob(b, 26, cheeses.at(0.6), ink); return true;  // cheese mine
-        case 44: nuke(b); return true;
-        case 56: paper_plane(b); return true;
-        case 57: paper_star(b); return true;
-        case 58: electric_ball(b, rnd); return true;
-        case 59: blob(b, 18, cheeses.at(0.85), cheeses.at(0.3)); return true;
-        case 60:  // cheese flak
+        case thrown_saber_texture: saber(b); return true;
+        case sun_texture: sun(b); return true;
+        case object_picture_texture(kind_warp_in): warp_in(b); return true;
+        case object_picture_texture(kind_shooter): shooter(b); return true;
+        case object_picture_texture(kind_checkpoint): checkpoint(b); return true;
+        case object_picture_texture(kind_finishline): finish_line(b); return true;
+        case object_picture_texture(kind_hillspot): hill_spot(b); return true;
+        case object_picture_texture(kind_ball): ball(b, rnd); return true;
+        case object_picture_texture(kind_red_flag): flag(b, Cred); return true;
+        case object_picture_texture(kind_blue_flag): flag(b, Cblue); return true;
+        case object_picture_texture(kind_warp_point): warp_point(b); return true;
+        case moon_texture: moon(b); return true;
+        case cheese_mine_texture: blob(b, 26, cheeses.at(0.6), ink); return true;
+        case nuke_texture: nuke(b); return true;
+        case paper_plane_texture: paper_plane(b); return true;
+        case paper_star_texture: paper_star(b); return true;
+        case electric_ball_texture: electric_ball(b, rnd); return true;
+        case cheese_blob_texture: blob(b, 18, cheeses.at(0.85), cheeses.at(0.3)); return true;
+        case cheese_flak_texture:
             for (int i = 0; i < 6; i++) {
                 int x = 20 + rnd.below(60);
                 int y = 20 + rnd.below(60);
                 circlefill(b, x, y, 7, cheeses.at(0.7));
             }
             return true;
-        case 61: rocket(b); return true;
-        case 62: circlefill(b, 50, 50, 6, greys.at(0.3)); return true;  // a spit ball
-        case 63: flame(b); return true;
-        case 72: team_banner(b, Cblue, sky_blues.at(0.1), "BLUE"); return true;
-        case 73: team_banner(b, Cred, reds.at(0.1), "RED"); return true;
+        case rocket_texture: rocket(b); return true;
+        case spit_ball_texture: circlefill(b, 50, 50, 6, greys.at(0.3)); return true;
+        case cheesefire_texture: flame(b); return true;
+        case blue_team_victory_texture: team_banner(b, Cblue, sky_blues.at(0.1), "BLUE"); return true;
+        case red_team_victory_texture: team_banner(b, Cred, reds.at(0.1), "RED"); return true;
         default: break;
     }
-    if (k >= 113 && k <= 176 && (k - 113) % 9 == 0) {
-        portrait(b, (k - 113) / 9, rnd);
+    if (const int c = winner_portrait_of_texture(k); c >= 0) {
+        portrait(b, c, rnd);
         return true;
     }
     return false;
 }
 
 const char* special_name(int k) {
-    switch (k) {
-        case 11: return "thrown saber";
-        case 16: return "sun";
-        case 17: return "warp-in";
-        case 18: return "shooter";
-        case 19: return "checkpoint";
-        case 20: return "finish line";
-        case 21: return "hill spot";
-        case 22: return "ball";
-        case 23: return "red flag";
-        case 24: return "blue flag";
-        case 25: return "warp point";
-        case 26: return "moon";
-        case 33: return "cheese mine";
-        case 44: return "nuke";
-        case 56: return "paper plane";
-        case 57: return "paper star";
-        case 58: return "electric ball";
-        case 59: return "cheese blob";
-        case 60: return "cheese flak";
-        case 61: return "rocket";
-        case 62: return "spit ball";
-        case 63: return "cheesefire";
-        case 72: return "blue team victory";
-        case 73: return "red team victory";
-        default: break;
-    }
-    if (k >= 113 && k <= 176 && (k - 113) % 9 == 0) return "winner portrait";
+    for (const named_texture& t : named_textures)
+        if (t.texture == k) return t.name;
+    if (winner_portrait_of_texture(k) >= 0) return "winner portrait";
     return nullptr;
 }
 

@@ -17,7 +17,7 @@
 #include "levelfile/field_seen.h"
 #include "levelfile/level_file_layout.h"
 #include "levelfile/load_report.h"
-#include "levelfile/record_text.h"
+#include "levelfile/internal/record_text.h"
 
 class field_cursor {
 public:
