@@ -10,7 +10,7 @@
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 #include "topview/finding_marks.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 namespace {
 

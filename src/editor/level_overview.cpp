@@ -6,6 +6,7 @@
 
 #include "check/reach.h"
 #include "editor/held_keys.h"
+#include "model/cell_code.h"
 #include "pictures/picture_cache.h"
 
 int overview_left() { return (screen_x - overview_side) / 2; }
@@ -26,8 +27,8 @@ void dot(BITMAP* target, double x, double y, int colour) {
 }
 
 int wall_colour(editor_state& s, const mappart& cell) {
-    if (cell.code >= 256) {
-        const int c = texture_colour(s, cell.code - 256);
+    if (is_texture_code(cell.code)) {
+        const int c = texture_colour(s, texture_of_code(cell.code));
         return c >= 0 ? c : overview_unknown_wall_colour;
     }
     // A flat colour: its palette entry, unless it would not show on the floor.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 namespace {
 

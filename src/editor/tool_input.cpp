@@ -5,6 +5,8 @@
 #include "editor/cell_tools.h"
 #include "editor/held_keys.h"
 #include "editor/tools.h"
+#include "model/cell_code.h"
+#include "model/cell_geometry.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void as_one_step(editor_state& s, Change change) {
 
 // What the left button paints and the right button leaves.
 mappart cell_for_button(const editor_state& s, int button) {
-    return button == 1 ? mappart{256 + s.cur_texture, s.cur_height} : mappart{0, 0};
+    return button == 1 ? mappart{texture_code(s.cur_texture), s.cur_height} : mappart{0, 0};
 }
 
 std::string plural(int n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
@@ -34,7 +36,7 @@ void pick(editor_state& s, grid_cell c) {
     const mappart cell = s.lvl.grid[c.x][c.y];
     const int texture = picked_texture(cell);
     if (texture < 0) {
-        s.tools.message = cell.height > 0 ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
+        s.tools.message = is_wall(cell) ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
     } else if (s.texture_total > 0 && texture >= s.texture_total) {
         s.tools.message = "Pick: texture " + std::to_string(texture) + " names no picture";
     } else {

@@ -6,8 +6,9 @@
 
 #include "editor/cell_tools.h"
 #include "editor/tools.h"
+#include "model/cell_geometry.h"
 #include "model/world.h"
-#include "topview/top_view_scale.h"
+#include "model/top_view_scale.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void paste_preview(const editor_state& s, BITMAP* target) {
     }
     for (int x = 0; x < clip.width; x++)
         for (int y = 0; y < clip.height; y++)
-            if (clip.cells[x * clip.height + y].height > 0) {
+            if (is_wall(clip.cells[x * clip.height + y])) {
                 const grid_cell c{at.x + x, at.y + y};
                 outline(target, cells_box(s, c, c), 4, Cteal);
             }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "levelfile/level_writer.h"
+#include "model/cell_code.h"
 #include "model/level.h"
 #include "model/level_settings.h"
 
@@ -21,7 +22,7 @@ constexpr int sun_texture = 16;
 constexpr int ground_colour = Cgrey;
 constexpr int yard_low = 13, yard_high = 36;  // the open cells, both ends included
 
-void wall(level& lvl, int x, int y, int texture) { lvl.grid[x][y] = {256 + texture, wall_height}; }
+void wall(level& lvl, int x, int y, int texture) { lvl.grid[x][y] = {texture_code(texture), wall_height}; }
 
 object& add_object(level& lvl, int kind, double x, double y, int tex) {
     object& o = lvl.objects[lvl.object_count++];
