@@ -70,8 +70,8 @@ void draw_findings(const editor_state& s, BITMAP* target) {
     rectfill(target, 0, top - 4, screen_x - 1, screen_y - 1, Cblack);
     hline(target, 0, top - 5, screen_x - 1, Cwhite);
     for (size_t i = 0; i < lines.size(); i++)
-        text_at(target, clipped(lines[i].first, list_chars).c_str(), list_left,
-                top + static_cast<int>(i) * line_step, lines[i].second);
+        text_at(target, clipped(lines[i].first, list_chars).c_str(), list_left, top + static_cast<int>(i) * line_step,
+                lines[i].second);
 }
 
 void handle_next_finding_key(editor_state& s) {

@@ -70,15 +70,15 @@ void draw_level_overview(editor_state& s, BITMAP* target) {
         }
     for (int i = 0; i < s.lvl.object_count; i++)
         if (live_object(s.lvl, i)) dot(target, s.lvl.objects[i].pos.x, s.lvl.objects[i].pos.y, overview_object_colour);
-    for (int i = 0; i < s.lvl.nav_count; i++) dot(target, s.lvl.navs[i].pos.x, s.lvl.navs[i].pos.y, overview_nav_colour);
+    for (int i = 0; i < s.lvl.nav_count; i++)
+        dot(target, s.lvl.navs[i].pos.x, s.lvl.navs[i].pos.y, overview_nav_colour);
 
     // The cells the view shows (as the grid view places them), kept within
     // the grid's frame when the view reaches past the grid.
     const int cx = static_cast<int>(s.view_center.x), cy = static_cast<int>(s.view_center.y);
     set_clip_rect(target, left - 1, top - 1, left + overview_side, top + overview_side);
     rect(target, left + n * (cx - view_cells_left), top + n * (cy - view_cells_up),
-         left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1,
-         overview_window_colour);
+         left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1, overview_window_colour);
     set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
 }
 

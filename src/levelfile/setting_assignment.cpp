@@ -24,8 +24,8 @@ bool within_range(const record_field<Record>& f, double value, const std::string
     return false;
 }
 
-bool whole_value(const record_field<level_settings>& f, const std::string& name, const std::string& text,
-                 int& out, std::string& why) {
+bool whole_value(const record_field<level_settings>& f, const std::string& name, const std::string& text, int& out,
+                 std::string& why) {
     const char* first = text.c_str();
     const char* last = first + text.size();
     if (first != last && *first == '+') first++;
@@ -37,15 +37,15 @@ bool whole_value(const record_field<level_settings>& f, const std::string& name,
     std::string written;
     append_int(written, out);
     if (written.size() > field_room(f)) {
-        why = name + " is written with at most " + std::to_string(field_room(f)) +
-              " characters in the level file, \"" + written + "\" has more";
+        why = name + " is written with at most " + std::to_string(field_room(f)) + " characters in the level file, \"" +
+              written + "\" has more";
         return false;
     }
     return within_range(f, out, name, why);
 }
 
-bool real_value(const record_field<level_settings>& f, const std::string& name, const std::string& text,
-                double& out, std::string& why) {
+bool real_value(const record_field<level_settings>& f, const std::string& name, const std::string& text, double& out,
+                std::string& why) {
     const char* first = text.c_str();
     const char* last = first + text.size();
     if (first != last && *first == '+') first++;

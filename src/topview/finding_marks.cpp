@@ -34,7 +34,7 @@ void ring(BITMAP* target, const grid_placement& at, int x, int y, int colour) {
     const int left = at.left + x * n, top = at.top + y * n;
     const double outer = n * 0.45;                         // 22.5 at 50: inside the cell's square
     const double inner = outer - std::max(1.5, n / 16.0);  // a band 3 pixels wide at 50
-    if (inner < 2) {  // too small for a ring: the cell's whole square
+    if (inner < 2) {                                       // too small for a ring: the cell's whole square
         rectfill(target, left, top, left + n - 1, top + n - 1, colour);
         return;
     }

@@ -5,7 +5,6 @@
 // run on a level with objects in walls and open floor no one reaches,
 // then drawn over the view.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 #include "baseline_benchmark.h"

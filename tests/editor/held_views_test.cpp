@@ -28,8 +28,8 @@ void place(level& lvl, int kind, double x, double y, int tex = 0) {
 
 TEST_F(EditorTest, OverviewShowsTheWholeLevelOnlyWhileMIsHeld) {
     clear_level(s->lvl);
-    s->lvl.grid[0][0] = {256, 10};          // texture 0 at the top left
-    s->lvl.grid[49][49] = {256 + 1, 10};    // texture 1 at the bottom right
+    s->lvl.grid[0][0] = {256, 10};           // texture 0 at the top left
+    s->lvl.grid[49][49] = {256 + 1, 10};     // texture 1 at the bottom right
     s->lvl.grid[10][40] = {256 + 9999, 10};  // a texture the datafile lacks
     place(s->lvl, kind_shooter, 5, 12);
     s->lvl.navs[0].pos = vector(20, 30, 0);
@@ -155,9 +155,9 @@ TEST_F(EditorTest, FindingsAreRingedHatchedAndListedWhileF4IsHeld) {
     EXPECT_GT(count_colour(shown, 320, 240, 369, 289, ring), 100);
     EXPECT_EQ(getpixel(shown, 345 + 21, 265), ring);
     // Floor outside the room is hatched, inside it is not.
-    EXPECT_GT(count_colour(shown, 320 + 50 * 2, 240 - 50 * 4, 320 + 50 * 3 - 1, 240 - 50 * 3 - 1,
-                           unreached_hatch_colour),
-              100);
+    EXPECT_GT(
+        count_colour(shown, 320 + 50 * 2, 240 - 50 * 4, 320 + 50 * 3 - 1, 240 - 50 * 3 - 1, unreached_hatch_colour),
+        100);
     EXPECT_EQ(count_colour(shown, 320 - 50 * 3, 240, 320 - 50 * 2 - 1, 289, unreached_hatch_colour), 0);
     // The list at the bottom: the finding's line in its ring's colour.
     const int lines = static_cast<int>(findings.size());
