@@ -133,9 +133,15 @@ public:
         if (!finished_) undo();
     }
 
-    // `names[k - 1]` is NAME.bakK; `old_bytes` (a temporary name) becomes NAME.bak1.
+    // `names[k - 1]` is NAME.bakK; `old_bytes` (a temporary name) becomes
+    // NAME.bak1. The backups move up only as far as the first free name: a
+    // save cut short between two moves leaves one name free, and the next
+    // save fills it, so every backup stays and they stay in order.
     bool move_up(const std::vector<std::string>& names, const std::string& old_bytes, std::string& error) {
-        if (exists_at(dir_fd_, names.back())) {
+        size_t free_name = 0;
+        while (free_name < names.size() && exists_at(dir_fd_, names[free_name])) free_name++;
+        if (free_name == names.size()) {
+            free_name = names.size() - 1;
             // The oldest is dropped only once the replacement is done.
             for (int n = 1; n <= 100 && dropped_.empty(); n++) {
                 const std::string name = temporary_name(1000 + n);
@@ -147,10 +153,8 @@ public:
             }
             if (dropped_.empty()) return fail(names.back(), temporary_name(1100), EEXIST, error);
         }
-        for (size_t k = names.size() - 1; k >= 1; k--) {
-            if (!exists_at(dir_fd_, names[k - 1])) continue;
+        for (size_t k = free_name; k >= 1; k--)
             if (!move(names[k - 1], names[k], error)) return false;
-        }
         return move(old_bytes, names[0], error);
     }
 

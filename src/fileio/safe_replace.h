@@ -22,7 +22,9 @@
 //   bytes back from that backup.
 // - Backups: when the file exists and its bytes differ from the new ones,
 //   its old bytes are kept as NAME.bak1 beside it, NAME.bak1 moving to
-//   NAME.bak2 and so on up to `backups`, the oldest dropped. A file with
+//   NAME.bak2 and so on up to `backups`, the oldest dropped; they move only
+//   as far as the first free name, which a save cut short may leave (so
+//   none is lost and they stay newest first). A file with
 //   one name becomes NAME.bak1 itself (a second name, no copy); a file
 //   with several is copied, its holes kept. The backups move only just
 //   before the replacement and are moved back when it fails: a save that

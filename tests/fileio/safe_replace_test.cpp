@@ -80,6 +80,34 @@ TEST_F(SafeReplace, BackupsMoveUpAndOnlyDifferentBytesMakeOne) {
     }
 }
 
+// A save killed between two moves of the backups leaves one name free;
+// the next save fills it, dropping none and keeping them newest first.
+TEST_F(SafeReplace, AFreeBackupNameIsFilledAndNothingOlderMoves) {
+    const struct {
+        std::vector<std::string> before;  // .bak1, .bak2, .bak3 ("" = none)
+        std::vector<std::string> after;
+    } cases[] = {
+        {{"", "b2", "b3"}, {"old", "b2", "b3"}},
+        {{"b1", "", "b3"}, {"old", "b1", "b3"}},
+        {{"b1", "b2", ""}, {"old", "b1", "b2"}},
+        {{"b1", "b2", "b3"}, {"old", "b1", "b2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before[0] + "," + c.before[1] + "," + c.before[2]);
+        ASSERT_EQ(system("rm -rf replace-test && mkdir replace-test"), 0);
+        write_file(path, "old");
+        for (size_t k = 0; k < c.before.size(); k++)
+            if (!c.before[k].empty()) write_file(path + ".bak" + std::to_string(k + 1), c.before[k]);
+        const replace_report r = replace_file_contents(path, "new");
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(file_bytes(path), "new");
+        for (size_t k = 0; k < c.after.size(); k++)
+            EXPECT_EQ(file_bytes(path + ".bak" + std::to_string(k + 1)), c.after[k]) << k + 1;
+        EXPECT_EQ(entries(dir), (std::vector<std::string>{"level.txt", "level.txt.bak1", "level.txt.bak2",
+                                                          "level.txt.bak3"}));
+    }
+}
+
 TEST_F(SafeReplace, EqualBytesAreNotWrittenAgain) {
     ASSERT_TRUE(replace_file_contents(path, "same").ok);
     struct stat before, after;
