@@ -339,16 +339,6 @@ replace_report replace_file_contents(const std::string& path, const std::string&
         }
     }
 
-    // A sticky folder lets only the file's owner, its own owner and root
-    // put another file at a name: found out now, before anything moves.
-    struct stat folder_st;
-    if (exists && st.st_nlink == 1 && fstat(folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
-        geteuid() != 0 && geteuid() != st.st_uid && geteuid() != folder_st.st_uid) {
-        r.message = failure("replace", target, EPERM) +
-                    " (in a sticky folder only the file's owner or the folder's may replace it); nothing was changed";
-        return r;
-    }
-
     const bool backup = exists && options.backups > 0;
     std::vector<std::string> backup_names;
     if (backup) {
@@ -358,6 +348,38 @@ replace_report replace_file_contents(const std::string& path, const std::string&
             r.message = backup_name_problem(folder.fd, dir, backup_names.back(), st.st_uid);
             if (!r.message.empty()) return r;
         }
+    }
+
+    // A save cut short just before its last step leaves NAME.bak1 as a
+    // second name of the file itself. That name is no user's link (a
+    // rewrite in place would change the backup with the file): it goes,
+    // losing nothing, and the bytes become NAME.bak1 again below.
+    if (backup && st.st_nlink > 1) {
+        for (const std::string& name : backup_names) {
+            struct stat b;
+            if (fstatat(folder.fd, name.c_str(), &b, AT_SYMLINK_NOFOLLOW) != 0 || b.st_ino != st.st_ino ||
+                b.st_dev != st.st_dev)
+                continue;
+            if (unlinkat(folder.fd, name.c_str(), 0) != 0) {
+                r.message = failure("remove", beside(dir, name), errno) +
+                            ", a second name of the file left by a save cut short; nothing was replaced";
+                return r;
+            }
+        }
+        if (fstat(readable.fd, &st) != 0) {
+            r.message = failure("read the old contents of", target, errno);
+            return r;
+        }
+    }
+
+    // A sticky folder lets only the file's owner, its own owner and root
+    // put another file at a name: found out now, before anything moves.
+    struct stat folder_st;
+    if (exists && st.st_nlink == 1 && fstat(folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
+        geteuid() != 0 && geteuid() != st.st_uid && geteuid() != folder_st.st_uid) {
+        r.message = failure("replace", target, EPERM) +
+                    " (in a sticky folder only the file's owner or the folder's may replace it); nothing was changed";
+        return r;
     }
 
     // The old bytes are kept under a temporary name before anything moves.

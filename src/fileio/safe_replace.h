@@ -24,7 +24,10 @@
 //   its old bytes are kept as NAME.bak1 beside it, NAME.bak1 moving to
 //   NAME.bak2 and so on up to `backups`, the oldest dropped; they move only
 //   as far as the first free name, which a save cut short may leave (so
-//   none is lost and they stay newest first). A file with
+//   none is lost and they stay newest first). A backup name that is a
+//   second name of the file itself (a save cut short just before its
+//   last step leaves one) is removed first, so the file counts as having
+//   one name and that backup is not rewritten with it. A file with
 //   one name becomes NAME.bak1 itself (a second name, no copy); a file
 //   with several is copied, its holes kept. The backups move only just
 //   before the replacement and are moved back when it fails: a save that

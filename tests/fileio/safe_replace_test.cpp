@@ -108,6 +108,30 @@ TEST_F(SafeReplace, AFreeBackupNameIsFilledAndNothingOlderMoves) {
     }
 }
 
+// A save killed just before its last step leaves .bak1 as a second name
+// of the file. The next save replaces the file, not the backup with it;
+// a link of the user's own still sees the new bytes.
+TEST_F(SafeReplace, ABackupThatIsTheFileItselfIsNotRewrittenWithIt) {
+    for (const bool users_link : {false, true}) {
+        SCOPED_TRACE(users_link ? "with a link of the user's" : "only the backup");
+        ASSERT_EQ(system("rm -rf replace-test && mkdir replace-test"), 0);
+        write_file(path, "old");
+        ASSERT_EQ(link(path.c_str(), (path + ".bak1").c_str()), 0);
+        write_file(path + ".bak2", "b2");
+        if (users_link) ASSERT_EQ(link(path.c_str(), "replace-test/mine"), 0);
+        const replace_report r = replace_file_contents(path, "new");
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(file_bytes(path), "new");
+        EXPECT_EQ(file_bytes(path + ".bak1"), "old");
+        EXPECT_EQ(file_bytes(path + ".bak2"), "b2");
+        if (users_link) EXPECT_EQ(file_bytes("replace-test/mine"), "new");
+        ASSERT_TRUE(replace_file_contents(path, "newer").ok);
+        EXPECT_EQ(file_bytes(path + ".bak1"), "new");
+        EXPECT_EQ(file_bytes(path + ".bak2"), "old");
+        EXPECT_EQ(file_bytes(path + ".bak3"), "b2");
+    }
+}
+
 TEST_F(SafeReplace, EqualBytesAreNotWrittenAgain) {
     ASSERT_TRUE(replace_file_contents(path, "same").ok);
     struct stat before, after;
