@@ -3,12 +3,16 @@
 // frame counter in the corner of every frame.
 #pragma once
 
+#include "model/global_names.h"  // the game's own global names: level, vector, sprite ...
 #include "model/level.h"
 #include "model/vector.h"
 #include "render/sprite.h"
 
 struct BITMAP;
+
+namespace kzx7 {
 struct picture_cache;
+}  // namespace kzx7
 
 struct walk_state {
     level lvl;                          // the loaded level; it belongs to the game

@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Control slots of the "Controls" window.

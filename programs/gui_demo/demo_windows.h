@@ -8,6 +8,8 @@
 
 #include "gui/rere.h"
 
+using namespace kzx7;
+
 enum demo_tag { controls_window = 1, lists_window = 2, stamp_window = 3 };
 
 struct demo_state {

@@ -25,6 +25,8 @@
 #include "screen/window_title.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 int fail(const char* message) { return fail_game_screen("gui_demo", message); }

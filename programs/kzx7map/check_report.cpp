@@ -3,6 +3,8 @@
 #include "fileio/printable_text.h"
 #include "json_text.h"
 
+using namespace kzx7;
+
 namespace {
 
 std::string plural(int n, const char* what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }

@@ -5,6 +5,8 @@
 
 #include "top_picture.h"
 
+using namespace kzx7;
+
 const char* const usage_text =
     "usage: kzx7map check FILE [--textures textures.dat] [--format text|json]\n"
     "       kzx7map info FILE\n"

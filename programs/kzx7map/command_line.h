@@ -7,6 +7,8 @@
 #include "model/vector.h"
 #include "top_picture.h"
 
+using namespace kzx7;
+
 enum class map_command { check, info, render, set };
 
 struct map_options {

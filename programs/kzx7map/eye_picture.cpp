@@ -12,6 +12,8 @@
 #include "render/sprite.h"
 #include "render/star_field.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr unsigned star_seed = 7;

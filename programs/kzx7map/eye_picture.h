@@ -6,7 +6,12 @@
 #include "model/vector.h"
 
 struct BITMAP;
+
+using namespace kzx7;
+
+namespace kzx7 {
 struct picture_cache;
+}  // namespace kzx7
 
 // How tall an object's sprite stands, in world units (a height-10 wall is 1).
 constexpr double object_sprite_size = 0.5;

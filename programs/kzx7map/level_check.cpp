@@ -8,6 +8,8 @@
 #include "number_form.h"
 #include "record_lines.h"
 
+using namespace kzx7;
+
 namespace {
 
 std::string read_as(const field_seen& f) {

@@ -12,6 +12,8 @@
 #include "levelfile/load_report.h"
 #include "model/level.h"
 
+using namespace kzx7;
+
 // Number fields that do not read back as written (exponent form, stray
 // characters) and empty number fields.
 std::vector<level_problem> check_numbers(const std::vector<field_seen>& fields);

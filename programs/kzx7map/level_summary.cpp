@@ -9,6 +9,8 @@
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
 
+using namespace kzx7;
+
 namespace {
 
 std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -6,4 +6,6 @@
 
 #include "model/level.h"
 
+using namespace kzx7;
+
 std::string level_summary(const level& lvl, const level_settings& settings);

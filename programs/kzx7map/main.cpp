@@ -30,6 +30,8 @@
 #include "problem_marks.h"
 #include "top_picture.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr int exit_clean = 0;

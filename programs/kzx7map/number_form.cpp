@@ -1,5 +1,7 @@
 #include "number_form.h"
 
+using namespace kzx7;
+
 namespace {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }

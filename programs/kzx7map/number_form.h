@@ -6,6 +6,8 @@
 
 #include "levelfile/field_seen.h"
 
+using namespace kzx7;
+
 enum class number_form {
     plain,     // "-12", "0.5", ".5", "3.": reads back as written
     empty,     // reads as 0

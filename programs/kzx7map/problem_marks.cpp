@@ -2,6 +2,8 @@
 
 #include "topview/finding_marks.h"
 
+using namespace kzx7;
+
 void mark_problems(BITMAP* picture, int cell_pixels, const level& lvl, const std::vector<level_problem>& problems,
                    const reach_map& reach) {
     std::vector<finding_mark> marks;

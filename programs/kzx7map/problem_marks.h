@@ -10,6 +10,8 @@
 
 struct BITMAP;
 
+using namespace kzx7;
+
 // `picture` is the grid from above at `cell_pixels` pixels per cell (cell
 // [x][y] starts at cell_pixels * (x, y)).
 void mark_problems(BITMAP* picture, int cell_pixels, const level& lvl, const std::vector<level_problem>& problems,

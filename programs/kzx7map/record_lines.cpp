@@ -1,5 +1,7 @@
 #include "record_lines.h"
 
+using namespace kzx7;
+
 record_lines::record_lines(const std::vector<field_seen>& fields) : fields_(fields) {
     for (std::size_t at = 0; at < fields.size(); at++) {
         const field_seen& f = fields[at];

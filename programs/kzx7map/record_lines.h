@@ -7,6 +7,8 @@
 
 #include "levelfile/field_seen.h"
 
+using namespace kzx7;
+
 class record_lines {
 public:
     explicit record_lines(const std::vector<field_seen>& fields);

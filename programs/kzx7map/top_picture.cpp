@@ -8,6 +8,8 @@
 #include "topview/nav_view.h"
 #include "model/top_view_scale.h"
 
+using namespace kzx7;
+
 namespace {
 
 // The editor's window: 12 x 8 cells around the view centre, the centre's

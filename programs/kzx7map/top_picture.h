@@ -7,7 +7,12 @@
 #include "model/top_view_scale.h"
 
 struct BITMAP;
+
+using namespace kzx7;
+
+namespace kzx7 {
 struct picture_cache;
+}  // namespace kzx7
 
 constexpr int top_picture_full_scale = top_cell_pixels;  // pixels per cell, as the editor draws
 constexpr int top_picture_min_scale = 1;

@@ -32,6 +32,8 @@
 #include "screen/window_title.h"
 #include "render/star_field.h"
 
+using namespace kzx7;
+
 namespace {
 
 const char* const skin_file = "skin.bmp";

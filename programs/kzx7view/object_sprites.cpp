@@ -7,6 +7,8 @@
 #include "model/datafile_items.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 double sprite_height(double centre_height, double size, double eye_z) {
     return (2.0 * centre_height - 1.0 - eye_z) / size;
 }

@@ -9,6 +9,8 @@
 
 struct DATAFILE;
 
+using namespace kzx7;
+
 // Level objects stand on the floor at half a cell tall; projectiles fly at
 // eye height, smaller.
 constexpr double object_sprite_size = 0.5;

@@ -5,6 +5,8 @@
 
 #include "model/world.h"
 
+using namespace kzx7;
+
 const char* const sky_style_names[sky_style_count] = {
     "0 Sky and ground",   "1 Sky and ground", "2 Stars above",
     "3 Painted columns",  "4 Stars at horizon", "5 Backdrop tiles",

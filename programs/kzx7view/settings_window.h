@@ -8,6 +8,8 @@
 #include "model/level.h"
 #include "model/sky_style.h"
 
+using namespace kzx7;
+
 // The controls of the window, by slot.
 enum settings_control {
     sc_style = 0,   // list box over rows 0..5 of thebiglist

@@ -5,6 +5,8 @@
 #include "model/cell_geometry.h"
 #include "model/helpers.h"
 
+using namespace kzx7;
+
 bool cell_blocks(const grid_row* grid, int x, int y) {
     if (!on_grid(x, y)) return true;
     return is_wall(grid[x][y]);

@@ -6,6 +6,8 @@
 #include "model/vector.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 struct eye_state {
     vector pos;          // x, y on the grid; z the height offset draw_map takes
     double angle = 0.0;  // view direction in radians

@@ -14,6 +14,8 @@
 #include "screen/text_output.h"
 #include "render/ray_view.h"
 
+using namespace kzx7;
+
 const char* const walking_help = "Arrows: walk and turn  S: settings  R: reload  Esc: leave";
 const char* const window_help = "Settings: click, drag, Tab and arrows  S: close  Esc: leave";
 

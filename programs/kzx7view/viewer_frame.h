@@ -10,6 +10,8 @@
 #include "kzx7view/frame_clock.h"
 #include "kzx7view/viewer_state.h"
 
+using namespace kzx7;
+
 constexpr int settings_key = KEY_S;
 constexpr int reload_key = KEY_R;
 constexpr int leave_key = KEY_ESC;

@@ -7,6 +7,8 @@
 #include "kzx7view/viewer_eye.h"
 #include "model/helpers.h"
 
+using namespace kzx7;
+
 void fill_game_objects(object* list, const level& lvl) {
     for (int i = 0; i < numofobjs; i++) list[i] = object();
     int next = 0;

@@ -7,6 +7,8 @@
 #include "model/object.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 // Empties all numofobjs slots, then copies the level's live objects into
 // slots 0, 1, ... in their order, each unarmed (timer -2.0) so that a
 // Shooter arms itself on the first pass. Free level slots are not copied:

@@ -5,6 +5,8 @@
 #include "levelfile/level_loader.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 viewer_state::viewer_state(DATAFILE* textures_, BITMAP* skin_, const std::string& level_path_)
     : textures(textures_), pictures(textures_), skin(skin_), level_path(level_path_), saved(level_settings::from_globals()) {
     fill_game_objects(objects, lvl);

@@ -19,6 +19,8 @@
 
 struct DATAFILE;
 
+using namespace kzx7;
+
 struct viewer_state {
     DATAFILE* textures;        // owned by the caller
     picture_cache pictures;    // the pictures of `textures`, unpacked once

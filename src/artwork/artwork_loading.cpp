@@ -13,6 +13,8 @@
 #include "artwork/internal/memory_packfile.h"
 #include "fileio/regular_file.h"
 
+namespace kzx7 {
+
 namespace {
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -100,3 +102,5 @@ BITMAP* load_checked_bmp(const std::string& path, RGB* pal, std::string& problem
     if (!b) problem = quoted(path) + " cannot be loaded by Allegro (out of memory?)";
     return b;
 }
+
+}  // namespace kzx7

@@ -16,6 +16,9 @@ struct BITMAP;
 struct DATAFILE;
 struct RGB;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The checked datafile at `path` (unload with unload_datafile), or nullptr.
 DATAFILE* load_checked_datafile(const std::string& path, std::string& problem);
 // The checked 8-bit BMP at `path` with its palette in `pal` (which may be
@@ -26,3 +29,6 @@ BITMAP* load_checked_bmp(const std::string& path, RGB* pal, std::string& problem
 // them only on bytes that check_datafile or check_bmp accepted.
 DATAFILE* load_datafile_bytes(const unsigned char* bytes, std::size_t size);
 BITMAP* load_bmp_bytes(const unsigned char* bytes, std::size_t size, RGB* pal);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kzx7 {
+
 namespace {
 
 bool something_at(const std::string& path) {
@@ -40,3 +42,5 @@ std::string find_artwork(const std::string& name) { return find_artwork_for(name
 std::string find_artwork_or_beside(const std::string& name) {
     return find_artwork_for(name, running_program(), true);
 }
+
+}  // namespace kzx7

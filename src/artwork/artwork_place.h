@@ -6,6 +6,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The package's data folder below a prefix.
 constexpr const char* package_data_folder = "share/kzx7";
 // The sample level the build makes and installs with the artwork.
@@ -21,3 +24,6 @@ std::string find_artwork_or_beside(const std::string& name);
 
 // The searches for a program at `program` (its resolved path), for tests.
 std::string find_artwork_for(const std::string& name, const std::string& program, bool beside);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The largest artwork file a program reads, and the most that packed data
 // may unpack to: far above the project's own files (a few megabytes), and
 // it keeps a hostile file from taking the machine's memory.
@@ -24,3 +27,6 @@ struct artwork_verdict {
     std::vector<int> item_types;  // datafiles: the type of each top-level object, in order
     bool ok() const { return fault == artwork_fault::none; }
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

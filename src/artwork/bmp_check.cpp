@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kzx7 {
+
 namespace {
 
 constexpr std::size_t file_header_bytes = 14;
@@ -75,3 +77,5 @@ artwork_verdict check_bmp(const unsigned char* bytes, std::size_t size) {
                                                    to_string(pixels_end) + " of " + to_string(size));
     return verdict(artwork_fault::none, "");
 }
+
+}  // namespace kzx7

@@ -10,6 +10,8 @@
 
 #include "artwork/internal/lzss_unpack.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Nested datafiles are loaded recursively by Allegro; a deep chain would
@@ -314,3 +316,5 @@ artwork_verdict check_datafile(const unsigned char* bytes, std::size_t size) {
     if (!v.ok()) v.item_types.clear();
     return v;
 }
+
+}  // namespace kzx7

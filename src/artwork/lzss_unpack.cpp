@@ -4,6 +4,8 @@
 
 #include "artwork/internal/memory_packfile.h"
 
+namespace kzx7 {
+
 bool unpack_lzss(const unsigned char* packed, std::size_t size, std::size_t limit, std::vector<unsigned char>& out,
                  std::size_t& used) {
     out.clear();
@@ -63,3 +65,5 @@ bool lzss_copies_unset_bytes(const unsigned char* packed, std::size_t size, std:
     }
     return false;
 }
+
+}  // namespace kzx7

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace kzx7 {
+
 namespace {
 
 memory_bytes& of(void* userdata) { return *static_cast<memory_bytes*>(userdata); }
@@ -56,3 +58,5 @@ const PACKFILE_VTABLE memory_vtable = {memory_fclose, memory_getc,  memory_unget
 }  // namespace
 
 PACKFILE* open_memory_packfile(memory_bytes& bytes) { return pack_fopen_vtable(&memory_vtable, &bytes); }
+
+}  // namespace kzx7

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The part of the level a finding is about first.
 enum class finding_about {
     level,        // the level as a whole
@@ -36,3 +39,6 @@ struct level_finding {
 // How messages and reports number a point's links: 1 to 4, as the editor's
 // status and key help do; `k` indexes Nav_point::next.
 constexpr int link_number(int k) { return k + 1; }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

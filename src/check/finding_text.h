@@ -6,6 +6,9 @@
 
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // "object 3 (Shooter)"; "object 3" for a kind no rule knows.
 std::string object_title(const level& lvl, int i);
 // A real as written in messages (%g of the C locale, "12.5", in every locale).
@@ -14,3 +17,6 @@ std::string real_in_message(double v);
 std::string point_in_message(double x, double y);
 // "cell [3][4]"
 std::string cell_name(int x, int y);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

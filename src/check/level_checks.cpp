@@ -5,6 +5,8 @@
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 std::string texture_range(int held) {
@@ -197,3 +199,5 @@ std::vector<level_finding> level_findings(const level& lvl, const level_settings
     check_navs(out, lvl);
     return out.list;
 }
+
+}  // namespace kzx7

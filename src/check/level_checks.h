@@ -12,6 +12,9 @@
 #include "model/level.h"
 #include "model/level_settings.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // How many texture numbers the datafile holds; unknown when no datafile
 // was loaded, and then no texture number is checked.
 constexpr int textures_unknown = -1;
@@ -19,3 +22,6 @@ constexpr int textures_unknown = -1;
 // In the order: the settings, the cells (grid order), the objects (slot
 // order, then whether any is a Warp In), the navigation points.
 std::vector<level_finding> level_findings(const level& lvl, const level_settings& settings, int textures_held);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "check/internal/segment_cells.h"
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool wall_at(const level& lvl, int x, int y) { return on_grid(x, y) && is_wall(lvl.grid[x][y]); }
@@ -145,3 +147,5 @@ std::vector<level_finding> play_findings(const level& lvl, const reach_map& reac
     check_cells(out, lvl, reach);
     return out;
 }
+
+}  // namespace kzx7

@@ -9,6 +9,12 @@
 #include "check/reach.h"
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Every play finding, in the order: objects, navigation points, cells
 // (each in slot or grid order). `reach` is walk_from_warp_ins(lvl).
 std::vector<level_finding> play_findings(const level& lvl, const reach_map& reach);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "check/internal/segment_cells.h"
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool open_cell(const level& lvl, int x, int y) { return on_grid(x, y) && !is_wall(lvl.grid[x][y]); }
@@ -53,3 +55,5 @@ reach_map walk_from_warp_ins(const level& lvl) {
     }
     return map;
 }
+
+}  // namespace kzx7

@@ -6,6 +6,9 @@
 
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct reach_map {
     // False when no Warp In stands on open floor of the grid: then nothing
     // was walked and `reached` says nothing.
@@ -17,3 +20,6 @@ reach_map walk_from_warp_ins(const level& lvl);
 
 // A slot the game and the editor take for an object: its picture number is 0 or more.
 bool live_object(const level& lvl, int i);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Error-free transformations: a + b = s + e and a * b = p + e exactly
@@ -109,3 +111,5 @@ std::vector<cell_index> cells_on_segment(double ax, double ay, double bx, double
     });
     return cells;
 }
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool same(const mappart& a, const mappart& b) { return a.code == b.code && a.height == b.height; }
@@ -46,3 +48,5 @@ int fill_alike(level& lvl, grid_cell start, mappart value) {
 }
 
 int picked_texture(const mappart& cell) { return is_wall(cell) && cell.code >= 256 ? cell.code - 256 : -1; }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 #include "editor/mouse_cell.h"
 #include "model/level.h"
 
+namespace kzx7 {
+
 // Every cell of the rectangle between corners a and b (in any order) that
 // lies on the grid takes `value`.
 void set_rectangle(level& lvl, grid_cell a, grid_cell b, mappart value);
@@ -22,3 +24,5 @@ int fill_alike(level& lvl, grid_cell start, mappart value);
 
 // The texture a wall cell shows: -1 for open floor and for a palette colour.
 int picked_texture(const mappart& cell);
+
+}  // namespace kzx7

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace kzx7 {
+
 namespace {
 
 bool same_vector(const vector& a, const vector& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
@@ -190,3 +192,5 @@ bool history_redo(edit_history& h, const edited_level& e) {
     h.done++;
     return true;
 }
+
+}  // namespace kzx7

@@ -25,6 +25,8 @@
 
 #include "model/level.h"
 
+namespace kzx7 {
+
 // The name, header value and world settings: only a load changes them, so
 // only steps that change them carry them.
 struct level_header_values {
@@ -104,3 +106,5 @@ bool history_redo(edit_history& h, const edited_level& e);
 
 inline std::size_t undo_count(const edit_history& h) { return h.done; }
 inline std::size_t redo_count(const edit_history& h) { return h.steps.size() - h.done; }
+
+}  // namespace kzx7

@@ -18,6 +18,8 @@
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
 
+namespace kzx7 {
+
 void draw_common_overlay(BITMAP* target) {
     text_at(target, "1) Map, 2) Object, 3) Nav pt.", 10, 105, Cwhite);
     text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
@@ -174,3 +176,5 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // Esc ends the editor at the end of the frame.
     return !held(editor_action::leave);
 }
+
+}  // namespace kzx7

@@ -7,6 +7,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // Returns false when Esc was down at the end of the frame.
 bool run_editor_frame(editor_state& s, BITMAP* back_buffer, BITMAP* screen_target);
 
@@ -21,3 +23,5 @@ void handle_mode_keys(editor_state& s);
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, under history_latch; none
 // acts while a mouse button is down.
 void handle_history_keys(editor_state& s);
+
+}  // namespace kzx7

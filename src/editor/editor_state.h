@@ -16,6 +16,8 @@
 
 struct DATAFILE;
 
+namespace kzx7 {
+
 enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
 
 struct editor_state {
@@ -85,3 +87,5 @@ inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending,
 
 // The four wall cells every new level starts with.
 void set_preset_cells(level& lvl);
+
+}  // namespace kzx7

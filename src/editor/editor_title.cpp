@@ -4,6 +4,8 @@
 #include "editor/mouse_cell.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 const char* mode_name(int mode) {
@@ -23,3 +25,5 @@ std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
     if (!s.tools.message.empty()) t += " - " + s.tools.message;
     return t + finding_title(s);
 }
+
+}  // namespace kzx7

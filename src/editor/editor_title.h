@@ -11,4 +11,8 @@
 
 #include "editor/editor_state.h"
 
+namespace kzx7 {
+
 std::string editor_title(const editor_state& s, bool unsaved, int mouse_x, int mouse_y);
+
+}  // namespace kzx7

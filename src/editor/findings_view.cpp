@@ -12,6 +12,8 @@
 #include "topview/finding_marks.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int line_step = 10;
@@ -102,3 +104,5 @@ std::string finding_title(const editor_state& s) {
     if (fs.name.empty() || !view_on(s, fs.cell_x, fs.cell_y)) return "";
     return " - " + fs.name;
 }
+
+}  // namespace kzx7

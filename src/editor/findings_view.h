@@ -16,6 +16,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // Findings listed at most; a last line counts the rest.
 constexpr int findings_listed = 8;
 
@@ -34,3 +36,5 @@ void handle_next_finding_key(editor_state& s);
 
 // " - finding 2 of 5: ..." while the view stands where F5 put it, else "".
 std::string finding_title(const editor_state& s);
+
+}  // namespace kzx7

@@ -6,6 +6,8 @@
 
 #include "editor/key_table.h"
 
+namespace kzx7 {
+
 // Any of the action's keys is down.
 inline bool held(editor_action action) {
     for (int k : keys_of(action).keys)
@@ -20,3 +22,5 @@ inline bool button_held(editor_action action) { return (mouse_b & keys_of(action
 inline bool edit_button_held() {
     return button_held(editor_action::left_button) || button_held(editor_action::right_button);
 }
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace kzx7 {
+
 struct overview_state {
     // A representative palette colour per texture number, made from its
     // picture when first needed; -1: not made yet.
@@ -22,3 +24,5 @@ struct findings_state {
     int cell_x = -1, cell_y = -1;
     std::string name;
 };
+
+}  // namespace kzx7

@@ -10,6 +10,8 @@
 #include "editor/unsaved_changes.h"
 #include "screen/text_output.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int panel_left = 20, panel_top = 20, panel_right = 619;
@@ -117,3 +119,5 @@ void draw_key_help(const editor_state& s, BITMAP* target) {
         y += line_step;
     }
 }
+
+}  // namespace kzx7

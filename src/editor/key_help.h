@@ -11,6 +11,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 struct help_line {
     enum style_id { heading, key, text } style;
     std::string left;   // a heading, or the key or button
@@ -21,3 +23,5 @@ struct help_line {
 std::vector<help_line> key_help_lines(const editor_state& s);
 // The panel, drawn over whatever the target holds.
 void draw_key_help(const editor_state& s, BITMAP* target);
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 #include "editor/held_keys.h"
 
+namespace kzx7 {
+
 inline bool any_key_down(std::initializer_list<int> keys) {
     for (int k : keys)
         if (key[k]) return true;
@@ -23,3 +25,5 @@ inline void update_latch(bool& latch, std::initializer_list<editor_action> actio
     for (editor_action a : actions)
         if (held(a)) latch = false;
 }
+
+}  // namespace kzx7

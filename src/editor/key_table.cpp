@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace kzx7 {
+
 namespace {
 
 using a = editor_action;
@@ -121,3 +123,5 @@ std::string key_modes_words(unsigned modes) {
     }
     return words;
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kzx7 {
+
 // Everything a key or button does in the editor. A handler tests an action,
 // never a key code.
 enum class editor_action {
@@ -87,3 +89,5 @@ const std::vector<key_row>& key_rows();
 std::string key_modes_words(unsigned modes);
 // The words a README or manual page gives a row.
 inline const char* manual_words(const key_row& r) { return r.manual_words ? r.manual_words : r.words; }
+
+}  // namespace kzx7

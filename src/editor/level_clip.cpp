@@ -4,6 +4,8 @@
 
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool inside(int x, int y, int left, int top, int right, int bottom) {
@@ -65,3 +67,5 @@ paste_result paste_clip(level& lvl, const level_clip& clip, grid_cell at) {
     }
     return r;
 }
+
+}  // namespace kzx7

@@ -6,6 +6,8 @@
 #include "editor/mouse_cell.h"
 #include "model/level.h"
 
+namespace kzx7 {
+
 struct level_clip {
     int width = 0, height = 0;   // in cells; 0: nothing copied
     std::vector<mappart> cells;  // column by column: [x * height + y]
@@ -29,3 +31,5 @@ struct paste_result {
 // whose cell (or travelling Warp end) would be off the grid and those
 // beyond the object limit.
 paste_result paste_clip(level& lvl, const level_clip& clip, grid_cell at);
+
+}  // namespace kzx7

@@ -11,6 +11,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+namespace kzx7 {
+
 namespace {
 
 // The last failure written to stderr: a key held over a lasting failure
@@ -78,3 +80,5 @@ bool handle_file_keys(editor_state& s) {
     if (held(editor_action::save)) save_editor_level(s, s.level_path);
     return held(editor_action::load) && load_editor_level(s, s.level_path);
 }
+
+}  // namespace kzx7

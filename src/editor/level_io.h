@@ -10,6 +10,8 @@
 
 #include "editor/editor_state.h"
 
+namespace kzx7 {
+
 // Read once a frame, after the mouse: KEY_F2 saves, then KEY_F3 loads. True
 // when a load succeeded.
 bool handle_file_keys(editor_state& s);
@@ -22,3 +24,5 @@ bool save_editor_level(editor_state& s, const std::string& path);
 bool load_editor_level(editor_state& s, const std::string& path, std::string* why = nullptr);
 // Shows `text` at the bottom of the screen for a few seconds.
 void show_notice(editor_state& s, const std::string& text);
+
+}  // namespace kzx7

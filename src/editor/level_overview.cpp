@@ -9,6 +9,8 @@
 #include "model/cell_code.h"
 #include "pictures/picture_cache.h"
 
+namespace kzx7 {
+
 int overview_left() { return (screen_x - overview_side) / 2; }
 int overview_top() { return (screen_y - overview_side) / 2; }
 
@@ -95,3 +97,5 @@ bool overview_takes_mouse(editor_state& s) {
     if (pressed) s.overview.owns_mouse = true;
     return true;
 }
+
+}  // namespace kzx7

@@ -10,6 +10,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 constexpr int overview_cell_pixels = 9;
 constexpr int overview_side = overview_cell_pixels * grid_size;  // 450
 
@@ -36,3 +38,5 @@ void draw_level_overview(editor_state& s, BITMAP* target);
 // it this frame). A left press on a cell of the overview centres the view
 // on that cell.
 bool overview_takes_mouse(editor_state& s);
+
+}  // namespace kzx7

@@ -4,6 +4,8 @@
 
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 namespace {
 
 // A marker's middle is the middle of its cell.
@@ -94,3 +96,5 @@ void remove_nav_point(level& lvl, int point) {
                 to--;
         }
 }
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 #include "editor/mouse_cell.h"
 #include "model/level.h"
 
+namespace kzx7 {
+
 struct level_thing {
     enum kind_id { none, object, warp_end, nav_point } kind = none;
     int index = -1;  // object slot or point number
@@ -27,3 +29,5 @@ void remove_object(level& lvl, int slot);
 // is renumbered to lead to the same point as before. Links to the removed
 // point lead nowhere (-1).
 void remove_nav_point(level& lvl, int point);
+
+}  // namespace kzx7

@@ -32,6 +32,8 @@
 #include "screen/text_output.h"
 #include "screen/window_title.h"
 
+using namespace kzx7;
+
 namespace {
 
 // The status when unsaved changes were left behind.

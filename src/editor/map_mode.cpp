@@ -7,6 +7,8 @@
 #include "model/datafile_items.h"
 #include "screen/text_output.h"
 
+namespace kzx7 {
+
 void handle_select_keys(editor_state& s) {
     if (s.select_latch) {
         const bool by_ten = held(editor_action::texture_by_ten);
@@ -42,3 +44,5 @@ void draw_texture_preview(const editor_state& s, BITMAP* target) {
 void draw_map_status(const editor_state& s, BITMAP* target) {
     textf_at(target, 1, 1, Cwhite, "h:%d", s.cur_height);
 }
+
+}  // namespace kzx7

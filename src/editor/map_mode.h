@@ -7,6 +7,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // The select_latch group: Insert/Del (right shift: by 10), Home/End.
 void handle_select_keys(editor_state& s);
 // Left button: paint the cell; right button: clear it. Cells off the grid are ignored.
@@ -16,3 +18,5 @@ void map_clear(editor_state& s, grid_cell c);
 void draw_texture_preview(const editor_state& s, BITMAP* target);
 // "h:%d" with the selected height.
 void draw_map_status(const editor_state& s, BITMAP* target);
+
+}  // namespace kzx7

@@ -3,9 +3,13 @@
 #include "model/world.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 grid_cell cell_under(int mx, int my, const vector& view_center) {
     constexpr double cell = top_cell_pixels;
     double x = (mx - screen_x / 2) / cell + view_center.x;
     double y = (my - screen_y / 2) / cell + view_center.y;
     return {static_cast<int>(x), static_cast<int>(y)};
 }
+
+}  // namespace kzx7

@@ -3,6 +3,8 @@
 
 #include "model/vector.h"
 
+namespace kzx7 {
+
 struct grid_cell {
     int x, y;
 };
@@ -10,3 +12,5 @@ struct grid_cell {
 // (mouse - half screen) / top_cell_pixels + view centre, truncated toward zero: the band
 // less than a cell wide left of column 0 (and above row 0) maps to 0.
 grid_cell cell_under(int mouse_x, int mouse_y, const vector& view_center);
+
+}  // namespace kzx7

@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "topview/nav_view.h"
 
+namespace kzx7 {
+
 const char* nav_type_label(int type) {
     switch (type) {
         case nav_normal: return "T:Normal";
@@ -66,3 +68,5 @@ void draw_nav_status(const editor_state& s, BITMAP* target) {
     textf_at(target, 1, 41, Cwhite, "Next pt 3:%d", s.sel3 - 1);
     textf_at(target, 1, 51, Cwhite, "Next pt 4:%d", s.sel4 - 1);
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // The sel34_latch group: P/O change sel3, I/U change sel4.
 void handle_sel34_keys(editor_state& s);
 
@@ -26,3 +28,5 @@ void draw_nav_status(const editor_state& s, BITMAP* target);
 
 // The label of a point type, or nullptr for a type that has none.
 const char* nav_type_label(int type);
+
+}  // namespace kzx7

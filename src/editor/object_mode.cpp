@@ -9,6 +9,8 @@
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 
+namespace kzx7 {
+
 namespace {
 
 // The status shows a kind as its name after this prefix.
@@ -90,3 +92,5 @@ void draw_object_status(const editor_state& s, BITMAP* target) {
     else if (const char* label = object_kind_label(s.sel2))
         text_at(target, label, 110, 20, Cwhite);
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // The sel12_latch group: PgUp/PgDn change sel1 (the amount), Comma/Stop sel2 (the kind).
 void handle_sel12_keys(editor_state& s);
 
@@ -26,3 +28,5 @@ void draw_object_status(const editor_state& s, BITMAP* target);
 // The label shown for a kind ("S:" and its name), or nullptr for a kind
 // that has none.
 const char* object_kind_label(int kind);
+
+}  // namespace kzx7

@@ -22,6 +22,8 @@
 #include "levelfile/level_writer.h"
 #include "screen/lost_display.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Enough for years of sessions; a bound keeps the search short.
@@ -186,3 +188,5 @@ void keep_work_if_display_is_lost(const editor_state* s) {
     work_to_keep = s;
     on_lost_display(keep_work_of_lost_display);
 }
+
+}  // namespace kzx7

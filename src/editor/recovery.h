@@ -13,6 +13,8 @@
 
 #include "editor/editor_state.h"
 
+namespace kzx7 {
+
 // The first recovery file's name for the level FILE: FILE.recover.
 std::string recovery_path(const std::string& level_path);
 
@@ -41,3 +43,5 @@ void keep_work_if_display_is_lost(const editor_state* s);
 // When the work could not be kept: the notice the editor shows until it
 // leaves, saying that a second Esc leaves without the changes.
 void warn_that_work_would_be_dropped(editor_state& s);
+
+}  // namespace kzx7

@@ -6,6 +6,8 @@
 #include "editor/unsaved_changes.h"
 #include "model/datafile_items.h"
 
+namespace kzx7 {
+
 editor_state::editor_state(DATAFILE* data, const std::string& path)
     : textures(data), texture_total(texture_count(data)), pictures(data), level_path(path) {
     set_preset_cells(lvl);
@@ -16,3 +18,5 @@ void start_editing(editor_state& s) {
     history_start(s.history, edited(s));
     remember_level_as_saved(s);
 }
+
+}  // namespace kzx7

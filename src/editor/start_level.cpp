@@ -8,6 +8,8 @@
 
 #include "editor/level_io.h"
 
+namespace kzx7 {
+
 bool open_start_level(editor_state& s) {
     struct stat st;
     // Nothing there (a dangling link included): F2 makes the file.
@@ -28,3 +30,5 @@ bool open_start_level(editor_state& s) {
     start_editing(s);
     return loaded;
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 #include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int line_height = 12;  // the naming line at the bottom
@@ -61,3 +63,5 @@ void choose_texture_at(editor_state& s, int x, int y) {
     const int k = chooser_texture_at(chooser_layout(s.texture_total), x, y);
     if (k >= 0) s.cur_texture = k;
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // The grid: square cells of `cell` pixels, as large as lets `count`
 // pictures fit above the line at the bottom, centred across the screen.
 struct chooser_grid {
@@ -25,3 +27,5 @@ int chooser_texture_at(const chooser_grid& g, int x, int y);
 void draw_texture_chooser(editor_state& s, BITMAP* target);
 // A left click at (x, y): the texture there, if any, becomes the selection.
 void choose_texture_at(editor_state& s, int x, int y);
+
+}  // namespace kzx7

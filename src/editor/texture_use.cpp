@@ -5,6 +5,8 @@
 #include "model/datafile_items.h"
 #include "model/object.h"
 
+namespace kzx7 {
+
 std::string texture_use(int k) {
     if (k == sun_texture) return "sun";
     if (k == moon_texture) return "moon";
@@ -18,3 +20,5 @@ std::string texture_use(int k) {
         if (k == winner_portrait_texture(c)) return std::string("winner portrait of ") + character_name(c);
     return "wall";
 }
+
+}  // namespace kzx7

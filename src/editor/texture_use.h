@@ -8,6 +8,10 @@
 
 #include "model/texture_numbers.h"
 
+namespace kzx7 {
+
 // For example "sun", "object picture of the Warp In", "projectile of the
 // Rocket Launcher", "winner portrait of Box Man" or "wall".
 std::string texture_use(int texture);
+
+}  // namespace kzx7

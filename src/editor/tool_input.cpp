@@ -8,6 +8,8 @@
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr editor_action none = editor_action::count;
@@ -145,3 +147,5 @@ void handle_tool_mouse(editor_state& s) {
     t.active = none;
     t.grabbed = {};
 }
+
+}  // namespace kzx7

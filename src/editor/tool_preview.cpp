@@ -10,6 +10,8 @@
 #include "model/world.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 namespace {
 
 struct screen_box {
@@ -116,3 +118,5 @@ void draw_tool_preview(const editor_state& s, BITMAP* target) {
         default: break;
     }
 }
+
+}  // namespace kzx7

@@ -9,6 +9,8 @@
 #include "editor/level_things.h"
 #include "editor/mouse_cell.h"
 
+namespace kzx7 {
+
 struct tool_use {
     // The tool whose key was held when a button went down; it keeps the
     // buttons until both are up, even when its key is let go first.
@@ -20,3 +22,5 @@ struct tool_use {
     level_clip clip;                              // what the copy tool took
     std::string message;                          // the last tool's word in the window title
 };
+
+}  // namespace kzx7

@@ -7,6 +7,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // The tool whose key is held (the first in the key table's order), or
 // editor_action::count when none is.
 editor_action held_tool();
@@ -20,3 +22,5 @@ void handle_tool_mouse(editor_state& s);
 inline void note_tool_buttons(editor_state& s, bool buttons_up) { s.tools.buttons_were_up = buttons_up; }
 // The held tool's preview over the frame; nothing when no tool key is held.
 void draw_tool_preview(const editor_state& s, BITMAP* target);
+
+}  // namespace kzx7

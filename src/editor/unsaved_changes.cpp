@@ -4,6 +4,8 @@
 
 #include "levelfile/level_writer.h"
 
+namespace kzx7 {
+
 void remember_level_as_saved(editor_state& s) { s.saved_text = level_text(s.lvl, level_settings::from_globals()); }
 
 void remember_level_as_saved(editor_state& s, std::string text) { s.saved_text = std::move(text); }
@@ -11,3 +13,5 @@ void remember_level_as_saved(editor_state& s, std::string text) { s.saved_text =
 bool level_has_unsaved_changes(const editor_state& s) {
     return level_text(s.lvl, level_settings::from_globals()) != s.saved_text;
 }
+
+}  // namespace kzx7

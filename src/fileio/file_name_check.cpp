@@ -7,6 +7,8 @@
 
 #include "fileio/regular_file.h"
 
+namespace kzx7 {
+
 std::string file_name_problem(const std::string& path) {
     if (path.empty()) return "the file name is empty";
     struct stat st;
@@ -28,3 +30,5 @@ std::string file_name_problem(const std::string& path) {
         return "the directory \"" + folder + "\" of \"" + path + "\" does not exist";
     return "";
 }
+
+}  // namespace kzx7

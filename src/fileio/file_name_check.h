@@ -5,6 +5,12 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Empty when the name can name such a file; otherwise why not, in words
 // ("\"maps\" is a directory, not a level or data file").
 std::string file_name_problem(const std::string& path);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

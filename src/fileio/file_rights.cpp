@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kzx7 {
+
 namespace {
 
 const char acl_name[] = "system.posix_acl_access";
@@ -70,3 +72,5 @@ void give_rights_of(int fd, int like_fd, const struct stat& like, bool take_owne
     // the old mask, so setting the mode keeps the ACL as it was.
     fchmod(fd, mode);
 }
+
+}  // namespace kzx7

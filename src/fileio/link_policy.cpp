@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace kzx7 {
+
 void split_path(const std::string& path, std::string& dir, std::string& base) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -49,3 +51,5 @@ bool follow_links(const std::string& path, std::string& target, std::string& err
     error = "cannot follow \"" + path + "\": " + std::strerror(ELOOP);
     return false;
 }
+
+}  // namespace kzx7

@@ -8,6 +8,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The file a path finally names once every symbolic link is followed (it
 // need not exist). False with `error` set on a loop, an unreadable link
 // or a link the rule above forbids ("refusing to follow ...", naming it).
@@ -18,3 +21,6 @@ void split_path(const std::string& path, std::string& dir, std::string& base);
 
 // `name` in the folder `dir`, as a path.
 std::string beside(const std::string& dir, const std::string& name);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

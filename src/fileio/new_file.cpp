@@ -12,6 +12,8 @@
 
 #include "fileio/sibling_name.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int name_tries = 100;
@@ -183,3 +185,5 @@ void remove_stale_temporaries(int dir_fd) {
     }
     closedir(d);
 }
+
+}  // namespace kzx7

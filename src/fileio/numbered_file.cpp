@@ -10,6 +10,8 @@
 #include "fileio/link_policy.h"
 #include "fileio/internal/new_file.h"
 
+namespace kzx7 {
+
 numbered_file_report write_numbered_file(const std::string& dir, const std::function<std::string(int)>& name_for,
                                          int count, const std::string& bytes, const std::string& rights_of) {
     numbered_file_report r;
@@ -50,3 +52,5 @@ numbered_file_report write_numbered_file(const std::string& dir, const std::func
     close(folder);
     return r;
 }
+
+}  // namespace kzx7

@@ -9,6 +9,9 @@
 #include <functional>
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct numbered_file_report {
     bool ok = false;
     std::string path;     // the file made, when ok
@@ -20,3 +23,6 @@ struct numbered_file_report {
 // is a regular file (file_rights.h), staying this user's own.
 numbered_file_report write_numbered_file(const std::string& dir, const std::function<std::string(int)>& name_for,
                                          int count, const std::string& bytes, const std::string& rights_of);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace kzx7 {
+
 namespace {
 
 void escape(unsigned char c, std::string& out) {
@@ -58,3 +60,5 @@ std::string printable(const std::string& text, bool keep_line_ends) {
 std::string printable_text(const std::string& text) { return printable(text, false); }
 
 std::string printable_lines(const std::string& text) { return printable(text, true); }
+
+}  // namespace kzx7

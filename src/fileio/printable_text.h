@@ -7,7 +7,13 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 std::string printable_text(const std::string& text);
 
 // The same for text made of lines: each "\n" stays a line end.
 std::string printable_lines(const std::string& text);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

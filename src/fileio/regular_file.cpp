@@ -9,6 +9,8 @@
 
 #include "fileio/link_policy.h"
 
+namespace kzx7 {
+
 const char* file_kind_name(unsigned mode) {
     if (S_ISDIR(mode)) return "a directory";
     if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
@@ -87,3 +89,5 @@ file_read read_regular_file(const std::string& path, std::size_t limit) {
     r.ok = true;
     return r;
 }
+
+}  // namespace kzx7

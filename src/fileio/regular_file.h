@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct file_read {
     bool ok = false;
     std::string bytes;  // the first `limit` bytes at most
@@ -27,3 +30,6 @@ int open_regular_file(const std::string& path, std::string& error);
 // What a file of this st_mode is, in words: "a directory", "a FIFO (named
 // pipe)", "a socket", "a device" or "not a regular file".
 const char* file_kind_name(unsigned mode);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -17,6 +17,8 @@
 #include "fileio/regular_file.h"
 #include "fileio/sibling_name.h"
 
+namespace kzx7 {
+
 namespace {
 
 struct open_fd {
@@ -436,3 +438,5 @@ replace_report replace_file_contents(const std::string& path, const std::string&
     r.ok = r.written = true;
     return r;
 }
+
+}  // namespace kzx7

@@ -48,6 +48,9 @@
 
 #include "fileio/link_policy.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct replace_options {
     // Numbered backups kept beside the file (NAME.bak1 is the newest);
     // 0 keeps none and touches no existing backup.
@@ -66,3 +69,6 @@ replace_report replace_file_contents(const std::string& path, const std::string&
 
 // The start of the names of the temporary files made beside `target`.
 std::string temporary_prefix(const std::string& target);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kzx7 {
+
 const char temporary_name_start[] = ".kzx7-";
 
 namespace {
@@ -33,3 +35,5 @@ std::string sibling_name(const std::string& base, const std::string& suffix, lon
 std::string temporary_name(int n) {
     return temporary_name_start + std::to_string(getpid()) + "-" + std::to_string(n);
 }
+
+}  // namespace kzx7

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // `base` + `suffix` when the folder takes a name that long (`name_max`
 // bytes); otherwise `base` cut short, a "~" and a hash of the whole of
 // `base`, then `suffix`: a name of any length the folder takes still has
@@ -17,3 +20,6 @@ std::string temporary_name(int n);
 
 // The start every temporary file's name has.
 extern const char temporary_name_start[];
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace kzx7 {
+
 std::string user_state_folder_path() {
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && state[0] == '/') return std::string(state) + "/kzx7";
@@ -40,3 +42,5 @@ std::string user_state_folder(std::string& error) {
     }
     return path;
 }
+
+}  // namespace kzx7

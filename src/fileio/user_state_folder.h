@@ -5,6 +5,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Makes the folder when missing (readable by its user alone) and returns
 // it; "" with `error` set when it cannot be made or is not this user's own
 // folder (a link, another user's, something else).
@@ -12,3 +15,6 @@ std::string user_state_folder(std::string& error);
 
 // The folder's path, made or not ("" when there is no home to put it in).
 std::string user_state_folder_path();
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "gui/internal/gui_scaling.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool left_button_down() { return (mouse_b & 1) != 0; }
@@ -122,3 +124,5 @@ bool GUI_object::run_me() {
     }
     return true;
 }
+
+}  // namespace kzx7

@@ -3,6 +3,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 std::atomic<int> cursorang{0};
 bool cursorpress = false;
 
@@ -34,3 +36,5 @@ void run_rere(BITMAP* target, BITMAP* skin) {
     draw_cursor(target, skin);
     cursorpress = (mouse_b & 1) != 0;
 }
+
+}  // namespace kzx7

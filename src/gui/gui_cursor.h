@@ -6,6 +6,9 @@
 
 #include <atomic>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The cursor frame 0..5; written only by the timer routine, in one store.
 extern std::atomic<int> cursorang;
 // The left button as it was at the end of the previous frame: a press is
@@ -21,3 +24,6 @@ void rotate_cursor();
 void draw_cursor(BITMAP* target, BITMAP* skin);
 // Ends a frame: draws the cursor and latches the left button.
 void run_rere(BITMAP* target, BITMAP* skin);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

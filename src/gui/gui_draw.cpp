@@ -10,6 +10,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int C = GUI_CELLSIZE;
@@ -129,3 +131,5 @@ void GUI_object::draw_me(BITMAP* target, BITMAP* skin) const {
 
     if (selected) rect(target, x, y, x + w, y + h, c);
 }
+
+}  // namespace kzx7

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace kzx7 {
+
 bool keyspressed[GUI_LATCHED_KEYS] = {};
 
 bool vkey(int k) {
@@ -50,3 +52,5 @@ void del_one2(char* s) {
     const size_t len = std::strlen(s);
     if (len > 0) s[len - 1] = '\0';
 }
+
+}  // namespace kzx7

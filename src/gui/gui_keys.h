@@ -2,6 +2,9 @@
 // characters newly typed this frame, and cutting off a last character.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int GUI_LATCHED_KEYS = 120;
 
 // True where the current press of that key has been reported by vkey.
@@ -18,3 +21,6 @@ char* keyspushed();
 char* del_one(const char* s);
 // Removes the last character of s in place.
 void del_one2(char* s);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kzx7 {
+
 GUI_object::GUI_object()
     : kind(GUI_EMPTY), x(0), y(0), height(0), width(0), text{}, input{}, state(0),
       selected(false), value(0), minval(0), maxval(0), color(0), enabled(true), scroll(0) {}
@@ -22,3 +24,5 @@ void GUI_object::equals(const GUI_object& source) {
     enabled = source.enabled;
     scroll = source.scroll;
 }
+
+}  // namespace kzx7

@@ -5,6 +5,9 @@
 
 #include <allegro.h>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // What a control is (the value of `kind`). Kinds above GUI_PICTURE belong to
 // the owner, who draws and runs them through the hooks of gui_user_kinds.h.
 enum {
@@ -60,3 +63,6 @@ struct GUI_object {
 // most 49 a line and ten lines; `bottom` is not consulted.
 void textout_big(BITMAP* target, const FONT* f, const char* text, int left, int right, int top,
                  int bottom, int color);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

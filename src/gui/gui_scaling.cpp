@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+namespace kzx7 {
+
 namespace {
 
 int truncate_to_int(double v) {
@@ -25,3 +27,5 @@ int scaled_value(double num, double den, int lo, int hi) {
     if (v < lo) v = lo;
     return v;
 }
+
+}  // namespace kzx7

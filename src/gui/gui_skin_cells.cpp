@@ -2,6 +2,8 @@
 
 #include "model/world.h"
 
+namespace kzx7 {
+
 void skin_cell(BITMAP* target, BITMAP* skin, int sx, int sy, int dx, int dy) {
     blit(skin, target, sx, sy, dx, dy, GUI_CELLSIZE, GUI_CELLSIZE);
 }
@@ -29,3 +31,5 @@ void nine_piece_frame(BITMAP* target, BITMAP* skin, int row, int x, int y, int w
     skin_cell(target, skin, 50, row, x, y + h - c);
     skin_cell(target, skin, 75, row, x + w - c, y + h - c);
 }
+
+}  // namespace kzx7

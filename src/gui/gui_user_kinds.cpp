@@ -2,6 +2,8 @@
 
 #include "gui/gui_object.h"
 
+namespace kzx7 {
+
 namespace {
 GUI_user_draw user_draw = nullptr;
 GUI_user_run user_run = nullptr;
@@ -19,3 +21,5 @@ void GUI_object::draw_user_def(BITMAP* skin, BITMAP* target) const {
 void GUI_object::run_user_def() {
     if (user_run) user_run(*this);
 }
+
+}  // namespace kzx7

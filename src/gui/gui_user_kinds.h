@@ -5,6 +5,9 @@
 
 #include <allegro.h>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct GUI_object;
 
 using GUI_user_draw = void (*)(const GUI_object& control, BITMAP* target, BITMAP* skin);
@@ -12,3 +15,6 @@ using GUI_user_run = void (*)(GUI_object& control);
 
 // Either may be nullptr to go back to doing nothing.
 void set_user_kind_hooks(GUI_user_draw draw, GUI_user_run run);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kzx7 {
+
 GUI_window::GUI_window()
     : tag(0), x(0), y(0), height(0), width(0), color(0), title{}, open(false), dragging(false),
       current(0), active(true), objects() {
@@ -28,3 +30,5 @@ void switch_windows(GUI_window& a, GUI_window& b) {
     a.equals(b);
     b.equals(temporary);
 }
+
+}  // namespace kzx7

@@ -6,6 +6,9 @@
 
 #include "gui/gui_object.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int GUI_WINDOW_CONTROLS = 20;
 constexpr int GUI_TITLE_SIZE = 20;  // 19 characters and the terminator
 constexpr int GUI_WINDOW_SLOTS = 10;
@@ -39,3 +42,6 @@ void do_multi_windows(BITMAP* target, BITMAP* skin, GUI_window* windows);
 
 // Exchanges the contents of two windows; `active` and the focus flags stay.
 void switch_windows(GUI_window& a, GUI_window& b);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

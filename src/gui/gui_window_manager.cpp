@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool left_button_down() { return (mouse_b & 1) != 0; }
@@ -89,3 +91,5 @@ void do_multi_windows(BITMAP* target, BITMAP* skin, GUI_window* windows) {
         }
     }
 }
+
+}  // namespace kzx7

@@ -7,3 +7,10 @@
 #include "gui/gui_object.h"
 #include "gui/gui_user_kinds.h"
 #include "gui/gui_window.h"
+
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
+
+}  // namespace kzx7
+#pragma GCC visibility pop

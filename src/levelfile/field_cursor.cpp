@@ -1,5 +1,7 @@
 #include "levelfile/internal/field_cursor.h"
 
+namespace kzx7 {
+
 namespace {
 
 const char* separator_name(char c) { return c == ',' ? "\",\"" : "a line feed"; }
@@ -50,3 +52,5 @@ void field_cursor::note_odd_field(int line, std::string_view text, bool plain, c
             notes_left_out_++;
     }
 }
+
+}  // namespace kzx7

@@ -6,6 +6,8 @@
 #include <istream>
 #include <limits>
 
+namespace kzx7 {
+
 namespace {
 
 bool is_separator(char c) { return c == ',' || c == '\n'; }
@@ -142,3 +144,5 @@ float str_to_float(std::string_view text) {
     }
     return sum;
 }
+
+}  // namespace kzx7

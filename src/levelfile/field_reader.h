@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Characters each reader takes at most, separator included: the longest
 // field is one less.
 constexpr int int_field_limit = 10;
@@ -71,3 +74,6 @@ inline int plain_int(std::string_view text) {
 // about 38 characters can give an infinity or NaN.
 float str_to_float(std::string_view text);
 inline float str_to_float(const char* text) { return str_to_float(std::string_view(text)); }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

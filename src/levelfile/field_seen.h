@@ -4,6 +4,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The kinds of line of a level file, in file order.
 enum class record_kind { name_line, settings_line, cell, object_count, object, nav_count, nav };
 
@@ -28,3 +31,6 @@ struct field_seen {
 std::string record_title(record_kind kind, int index);
 // "cell [3][4] height", "object count".
 std::string field_title(record_kind kind, int index, const char* field_name);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

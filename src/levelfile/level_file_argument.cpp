@@ -7,6 +7,8 @@
 #include "fileio/printable_text.h"
 #include "levelfile/level_file_format.h"
 
+namespace kzx7 {
+
 namespace {
 
 level_file_argument refuse(const char* program, const std::string& why) {
@@ -39,3 +41,5 @@ level_file_argument read_level_file_argument(int argc, char** argv, const char* 
     if (!problem.empty()) return refuse(program, problem);
     return {-1, path, named};
 }
+
+}  // namespace kzx7

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct level_file_argument {
     int exit_status = -1;  // -1: go on with `path`; else end the program with it
     std::string path;
@@ -14,3 +17,6 @@ struct level_file_argument {
 
 // `purpose` follows the usage line in the --help text.
 level_file_argument read_level_file_argument(int argc, char** argv, const char* program, const char* purpose);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

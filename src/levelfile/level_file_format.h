@@ -33,9 +33,15 @@
 // nav_count up and everything outside the level keep what they held.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr const char* level_file_name = "kzx7.map";
 constexpr const char* level_file_notice = "Level made with the KZX7 Level Editor";
 
 constexpr int level_file_cell_lines = 2500;
 // Line feeds that every file holds besides one per object and per point.
 constexpr int level_file_fixed_lines = 2504;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

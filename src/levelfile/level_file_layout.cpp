@@ -1,5 +1,7 @@
 #include "levelfile/level_file_layout.h"
 
+namespace kzx7 {
+
 std::string record_title(record_kind kind, int index) {
     switch (kind) {
         case record_kind::cell:
@@ -14,3 +16,5 @@ std::string field_title(record_kind kind, int index, const char* field_name) {
     const std::string title = record_title(kind, index);
     return title.empty() ? field_name : title + " " + field_name;
 }
+
+}  // namespace kzx7

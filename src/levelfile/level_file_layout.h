@@ -17,6 +17,9 @@
 #include "levelfile/field_seen.h"
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Characters a field's reader takes at most, separator included.
 constexpr int field_limit(field_type type) {
     return type == field_type::text ? str_field_limit
@@ -202,3 +205,6 @@ constexpr std::size_t longest_level_file() {
     });
     return total;
 }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

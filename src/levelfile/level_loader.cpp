@@ -7,6 +7,8 @@
 #include "levelfile/internal/field_cursor.h"
 #include "levelfile/level_file_layout.h"
 
+namespace kzx7 {
+
 namespace {
 
 // What the file does not say about the object slots: a loaded object is
@@ -62,3 +64,5 @@ load_report load_level_file(const std::string& path, level& lvl, level_settings&
     }
     return load_level_text(file.bytes, lvl, settings, keep_fields);
 }
+
+}  // namespace kzx7

@@ -15,6 +15,9 @@
 #include "levelfile/load_report.h"
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // What is read of a level file at most. A complete level always ends
 // within it (level_file_layout.h: longest_level_file, about 80 KB), so
 // whatever follows (the notice, or a gigabyte of junk) is never held; a
@@ -29,3 +32,6 @@ load_report load_level(std::istream& in, level& lvl, level_settings& settings);
 // bytes of it. A problem with the file itself is on line 0 and its
 // message names the file.
 load_report load_level_file(const std::string& path, level& lvl, level_settings& settings, bool keep_fields = false);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "levelfile/level_file_layout.h"
 #include "levelfile/internal/record_text.h"
 
+namespace kzx7 {
+
 std::string level_text(const level& lvl, const level_settings& settings) {
     std::string out;
     out.reserve(16384 + lvl.object_count * 64 + lvl.nav_count * 40);
@@ -24,3 +26,5 @@ save_report save_level_text(const std::string& path, const std::string& text, co
     const replace_report r = replace_file_contents(path, text, options);
     return {r.ok, r.message, r.backup};
 }
+
+}  // namespace kzx7

@@ -7,6 +7,9 @@
 #include "fileio/safe_replace.h"
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The whole file's text, notice included.
 std::string level_text(const level& lvl, const level_settings& settings);
 
@@ -25,3 +28,6 @@ save_report save_level_file(const std::string& path, const level& lvl, const lev
 // The same for a level's text made beforehand (level_text), for a caller
 // that keeps the text too.
 save_report save_level_text(const std::string& path, const std::string& text, const replace_options& options = {});
+
+}  // namespace kzx7
+#pragma GCC visibility pop

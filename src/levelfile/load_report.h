@@ -9,6 +9,9 @@
 
 #include "levelfile/field_seen.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // What a note is about, so that callers can tell notes apart without
 // reading their wording.
 enum class note_kind {
@@ -37,3 +40,6 @@ struct load_report {
     // line 0 (the file could not be read) names the file itself.
     std::string describe(const std::string& file_name) const;
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

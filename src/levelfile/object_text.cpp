@@ -7,6 +7,8 @@
 #include "levelfile/internal/record_text.h"
 #include "model/object.h"
 
+namespace kzx7 {
+
 void object::f_save(std::ostream& out) const {
     std::string line;
     append_record(line, object_fields, *this);
@@ -26,3 +28,5 @@ bool object::f_load(std::istream& in) {
     *this = read;
     return true;
 }
+
+}  // namespace kzx7

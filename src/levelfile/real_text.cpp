@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace kzx7 {
+
 // std::to_chars never looks at the process locale: the text is the same
 // whatever LC_NUMERIC the user (or a library) has set.
 
@@ -32,3 +34,5 @@ void append_int(std::string& out, int value) {
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, r.ptr);
 }
+
+}  // namespace kzx7

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Appends `value` as %g would in the C locale.
 void append_real(std::string& out, double value);
 // The same text on its own, for messages.
@@ -15,3 +18,6 @@ std::string real_text(double value);
 // does not read back) rather than an undefined conversion.
 double through_single(double value);
 void append_int(std::string& out, int value);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

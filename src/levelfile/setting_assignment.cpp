@@ -7,6 +7,8 @@
 #include "levelfile/level_file_layout.h"
 #include "levelfile/real_text.h"
 
+namespace kzx7 {
+
 const char* const level_name_setting = "name";
 
 namespace {
@@ -144,3 +146,5 @@ std::string shell_word(const std::string& text) {
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+
+}  // namespace kzx7

@@ -13,6 +13,9 @@
 
 #include "model/level.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The NAME that stands for the level's name.
 extern const char* const level_name_setting;
 
@@ -28,3 +31,6 @@ std::string setting_assignments_text(const level_settings& settings);
 
 // `text` as one word of a POSIX shell command line.
 std::string shell_word(const std::string& text);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

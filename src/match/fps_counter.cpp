@@ -4,6 +4,8 @@
 
 #include "screen/text_output.h"
 
+namespace kzx7 {
+
 std::atomic<int> FPS_tick{0};
 std::atomic<int> gameFPS{0};
 
@@ -27,3 +29,5 @@ double FPS_to_fofs() {
     const int fps = gameFPS.load();
     return fps > 0 ? 1.0 / fps : 1.0 / 30;
 }
+
+}  // namespace kzx7

@@ -6,6 +6,9 @@
 
 struct BITMAP;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 extern std::atomic<int> FPS_tick;  // frames since the last tick
 extern std::atomic<int> gameFPS;   // frames counted in the last full second
 
@@ -22,3 +25,6 @@ void draw_FPS(BITMAP* target, int x, int y, int colour);
 // Seconds per frame at the last measured rate; 1/30 until a rate is known
 // and after a second without frames.
 double FPS_to_fofs();
+
+}  // namespace kzx7
+#pragma GCC visibility pop

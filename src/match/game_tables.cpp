@@ -4,6 +4,8 @@
 
 #include "model/texture_numbers.h"
 
+namespace kzx7 {
+
 static_assert(character_count == winner_portrait_count, "one winner portrait per character");
 
 const weapon_row weaponinfo[weapon_rows] = {
@@ -70,3 +72,5 @@ const weapon_row* weapon_at(int row) {
 const char* character_name(int c) {
     return c >= 0 && c < character_count ? swname1[c] : nullptr;
 }
+
+}  // namespace kzx7

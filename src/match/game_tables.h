@@ -6,6 +6,9 @@
 
 #include "model/swarden.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // One weapon (or one way of using a weapon). The match rules read the four
 // named columns; c1, c5, c7, c8 and c9 are data for the game's own code.
 struct weapon_row {
@@ -61,3 +64,6 @@ constexpr double rheight = 0.8;
 constexpr double cheesegrow = 1.0;
 constexpr double koth_pointget = 0.2;
 constexpr double ktc_pointget = 0.2;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

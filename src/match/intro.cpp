@@ -7,6 +7,8 @@
 #include "artwork/artwork_loading.h"
 #include "match/match_io.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Waits on one page. Returns when Enter goes down with the latch clear (the
@@ -49,3 +51,5 @@ bool do_intro(const std::string& path) {
     destroy_bitmap(pages);
     return true;
 }
+
+}  // namespace kzx7

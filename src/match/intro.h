@@ -5,6 +5,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Shows the pages one by one: Enter (one page per press) goes on, Esc stops.
 // The picture's palette stays current afterwards. False, drawing nothing,
 // when there is no "intro.bmp" or it is not an intact 8-bit BMP picture.
@@ -15,3 +18,6 @@ bool do_intro(const std::string& path);
 constexpr int intro_pages = 5;
 constexpr int intro_page_w = 640;
 constexpr int intro_page_h = 480;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

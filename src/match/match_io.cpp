@@ -4,6 +4,8 @@
 
 #include "model/datafile_items.h"
 
+namespace kzx7 {
+
 DATAFILE* soundsd = nullptr;
 
 namespace {
@@ -45,3 +47,5 @@ match_sound_player set_match_sound_player(match_sound_player player) {
 }
 
 void play_match_sound(int item) { sound_player(item); }
+
+}  // namespace kzx7

@@ -9,6 +9,9 @@
 struct BITMAP;
 struct DATAFILE;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The bitmap the full-screen routines draw on: the override when one is
 // set, otherwise Allegro's `screen`.
 BITMAP* match_display();
@@ -35,3 +38,6 @@ void play_match_sound(int item);
 
 // The game's second datafile, of sounds (items 51 and 52).
 extern DATAFILE* soundsd;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 char messchar[message_length + 1] = "";
 double messtime = 0.0;
 
@@ -22,3 +24,5 @@ bool drawmess(BITMAP* target, double dt) {
     messtime -= dt;
     return true;
 }
+
+}  // namespace kzx7

@@ -1,6 +1,11 @@
 // The one-line timed message at the top of the game's screen.
 #pragma once
 
+struct BITMAP;
+
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int message_length = 48;
 
 extern char messchar[message_length + 1];
@@ -10,4 +15,7 @@ extern double messtime;  // the message shows while this is above 0
 void makemess(const char* text, double time);
 // While the message lasts: writes it centred at row 50 in white, lowers
 // messtime by dt and returns true.
-bool drawmess(struct BITMAP* target, double dt);
+bool drawmess(BITMAP* target, double dt);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

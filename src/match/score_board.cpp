@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool team_style(int style) { return style > 4; }
@@ -69,3 +71,5 @@ bool drawcheesep(BITMAP* target, double& countdown, int item, const DATAFILE* da
         draw_rle_sprite(target, icon, screen_x / 2 - 25, screen_y - 60);
     return true;
 }
+
+}  // namespace kzx7

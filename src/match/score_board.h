@@ -7,6 +7,9 @@
 struct BITMAP;
 struct DATAFILE;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // One row per combatant 0..count-1 with name, rank, kills and the status
 // column of the current style_of_play; team styles (above 4) colour rows by
 // team and add the team totals. Row `local` is green outside team styles.
@@ -15,3 +18,6 @@ void display_killz(BITMAP* target, const swarden* players, int count, int local)
 // While countdown is above 0: lowers it by dt, draws the icon (RLE sprite at
 // `item` of `datafile`) near the bottom centre and returns true.
 bool drawcheesep(BITMAP* target, double& countdown, int item, const DATAFILE* datafile, double dt);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

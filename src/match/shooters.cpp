@@ -5,6 +5,8 @@
 #include "match/game_tables.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 void newobject(object* list, int tex, vector pos, vector vel, int param, int weapon,
                bool with_ival, double timer, int source, double factor, bool marked) {
     for (int i = 0; i < numofobjs; i++) {
@@ -43,3 +45,5 @@ void run_shooters(object* list) {
         newobject(list, w->picture, s.pos, vel, w->param, s.amount, true, -2.0, -1, 1.0, false);
     }
 }
+
+}  // namespace kzx7

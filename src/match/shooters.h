@@ -5,6 +5,9 @@
 #include "model/object.h"
 #include "model/vector.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Fills the first slot whose tex and holder are both negative; amount, kind,
 // holder and home keep what the slot held. A full list takes nothing.
 void newobject(object* list, int tex, vector pos, vector vel, int param, int weapon,
@@ -13,3 +16,6 @@ void newobject(object* list, int tex, vector pos, vector vel, int param, int wea
 // One pass over the list: arms unarmed Shooters and fires those that are due
 // (0 < timer < 1) along a random grid axis. The game lowers the timers.
 void run_shooters(object* list);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

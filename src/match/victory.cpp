@@ -8,6 +8,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int match_size = 8;
@@ -100,3 +102,5 @@ void do_victory_team(const DATAFILE* datafile, int team) {
     text_at(scr, red ? "The Red Team" : "The Blue Team", cx - 50, cy - 40, red ? Cred : Cblue);
     wait_for_esc();
 }
+
+}  // namespace kzx7

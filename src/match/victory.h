@@ -7,6 +7,9 @@
 
 struct DATAFILE;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Examines the 8 combatants (and, in race style, the 200 object slots for
 // Finishlines). When someone has won: plays the local side's winning
 // (item 52) or losing (item 51) sound if sounds_on, shows the victory screen
@@ -19,3 +22,6 @@ int scan_for_victory(const swarden* players, const object* list, const DATAFILE*
 void do_victory(const DATAFILE* datafile, const swarden* players, int winner);
 // The team's screen: team 0 red, any other blue.
 void do_victory_team(const DATAFILE* datafile, int team);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

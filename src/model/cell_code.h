@@ -3,9 +3,15 @@
 // texture number code - 256.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int first_texture_code = 256;
 
 constexpr int texture_code(int texture) { return first_texture_code + texture; }
 constexpr bool is_texture_code(int code) { return code >= first_texture_code; }
 // Only for a code that is_texture_code.
 constexpr int texture_of_code(int code) { return code - first_texture_code; }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

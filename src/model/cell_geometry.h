@@ -7,6 +7,9 @@
 
 #include "model/world.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // False for a point off the grid (outside -0.5 <= x, y < 49.5) or not finite;
 // otherwise the cell's indices. (nround alone would also give cell 0 for
 // points down to -1.5, since it truncates toward zero.)
@@ -14,3 +17,6 @@ bool cell_of_point(double x, double y, int& cell_x, int& cell_y);
 
 // A wall: height above 0. Everything else is open floor.
 inline bool is_wall(const mappart& cell) { return cell.height > 0; }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+namespace kzx7 {
+
 int datafile_item_count(const DATAFILE* data) {
     if (!data) return 0;
     int n = 0;
@@ -45,3 +47,5 @@ SAMPLE* item_sample(const DATAFILE* data, int item) {
     const DATAFILE* d = item_of_type(data, item, DAT_SAMPLE);
     return d ? static_cast<SAMPLE*>(d->dat) : nullptr;
 }
+
+}  // namespace kzx7

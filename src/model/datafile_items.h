@@ -8,6 +8,9 @@ struct RLE_SPRITE;
 struct SAMPLE;
 struct RGB;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // The game's texture datafile, looked for in the working folder.
 constexpr const char* texture_file_name = "textures.dat";
 
@@ -32,3 +35,6 @@ int texture_count(const DATAFILE* data);
 RGB* datafile_palette(const DATAFILE* data);
 // The sample at `item`, or nullptr.
 SAMPLE* item_sample(const DATAFILE* data, int item);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

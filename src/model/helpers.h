@@ -2,18 +2,15 @@
 // to one turn and the difference between two directions, a plane distance,
 // a point-in-box test and three helpers on zero-terminated strings.
 //
-// Every helper is declared in namespace kzx7 and all but two are also
-// brought into the global namespace, so the code calls them by their plain
-// names (nround, dmod, angdiff ...). The two exceptions:
-// - abs: the standard library already puts abs(double) into the global
-//   namespace (<stdlib.h> and <math.h> say `using std::abs;`, and Allegro's
-//   headers include them), so a second global abs(double) does not compile.
-//   Ours differs from std::abs in one point: a negative zero is returned
-//   unchanged. Write kzx7::abs, or plain abs inside namespace kzx7.
+// Like every name of the module they live in namespace kzx7. Two of them
+// differ from names a game may also see:
+// - abs: ours returns a negative zero unchanged; inside namespace kzx7 a
+//   plain abs is this one (std::abs elsewhere).
 // - fix: Allegro's headers declare a class `fix` (their fixed-point
-//   wrapper); a global function of that name would hide it. Write kzx7::fix.
+//   wrapper); write kzx7::fix for ours.
 #pragma once
 
+#pragma GCC visibility push(default)
 namespace kzx7 {
 
 constexpr double full_turn = 6.283185307179586;  // 2 pi
@@ -79,16 +76,4 @@ char* left(const char* s, int n);
 char* right(const char* s, int n);
 
 }  // namespace kzx7
-
-using kzx7::angdiff;
-using kzx7::angdiffsign;
-using kzx7::compare_str;
-using kzx7::dmod;
-using kzx7::fdist;
-using kzx7::floatmod;
-using kzx7::left;
-using kzx7::mod_one;
-using kzx7::nround;
-using kzx7::right;
-using kzx7::sign;
-using kzx7::within_box;
+#pragma GCC visibility pop

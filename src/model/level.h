@@ -9,6 +9,9 @@
 #include "model/object.h"
 #include "model/world.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int level_object_slots = 100;
 constexpr int level_name_max = 39;
 
@@ -28,3 +31,6 @@ struct level {
 // The slot of the level's first live Warp In (tex 0 or more), or -1: where
 // a player starts.
 int first_live_warp_in(const level& lvl);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

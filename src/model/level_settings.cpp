@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace kzx7 {
+
 std::size_t setting_place(const int& global) {
     for (std::size_t k = 0; k < saved_setting_count; k++)
         if (saved_settings[k].integer == &global) return k;
@@ -50,3 +52,5 @@ void level_settings::apply_to_globals() const {
             *saved_settings[k].real = real[k];
     }
 }
+
+}  // namespace kzx7

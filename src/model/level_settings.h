@@ -10,6 +10,9 @@
 
 #include "model/world.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct saved_setting {
     const char* name;  // as the file format and messages call it
     bool whole;        // an int, else a double
@@ -56,3 +59,6 @@ struct level_settings {
     static level_settings from_globals();
     void apply_to_globals() const;
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include "model/vector.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 enum nav_type {
     nav_free = -1,
     nav_normal = 0,
@@ -28,3 +31,6 @@ public:
 constexpr int nav_block_size = 50;
 
 void clear_navs(Nav_point* block, int count);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

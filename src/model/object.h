@@ -9,6 +9,10 @@
 
 struct BITMAP;
 struct DATAFILE;
+
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct picture_cache;
 
 enum object_kind {
@@ -60,3 +64,6 @@ public:
     // or a field broke its reader's limit.
     bool f_load(std::istream& in);
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #include "model/object.h"
 
+namespace kzx7 {
+
 namespace {
 
 // In the order of object_kind.
@@ -11,3 +13,5 @@ static_assert(named_kinds == kind_warp_point + 1, "every kind has its name");
 }  // namespace
 
 const char* object_kind_name(int kind) { return kind >= 0 && kind < named_kinds ? kind_names[kind] : nullptr; }
+
+}  // namespace kzx7

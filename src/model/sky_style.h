@@ -2,6 +2,9 @@
 // behind the walls and how it colours the columns around each wall slice.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 enum sky_style {
     sky_and_ground = 0,
     sky_and_ground_too = 1,  // drawn as style 0
@@ -18,3 +21,6 @@ constexpr int sky_style_count = 6;
 constexpr bool sky_fills_screen(int style) { return style <= sky_stars_above; }
 constexpr bool sky_has_stars(int style) { return style == sky_stars_above || style == sky_stars_at_horizon; }
 constexpr bool sky_has_sun(int style) { return style <= sky_stars_at_horizon; }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

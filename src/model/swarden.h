@@ -7,6 +7,9 @@
 
 struct BITMAP;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int killstorank[4] = {5, 10, 20, 45};
 
 class swarden {
@@ -42,3 +45,6 @@ public:
     // The marker in the top-down view (topview/combatant_marker.cpp).
     bool draw_2d(BITMAP* target, grid_row* grid, vector view_center, double angle);
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include "model/datafile_items.h"
 #include "model/object.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int texture_total = 177;  // texture numbers 0..176 as the tools draw them
 
 constexpr int sun_texture = 16;  // a new level's sun
@@ -69,3 +72,6 @@ constexpr named_texture named_textures[] = {
     {blue_team_victory_texture, "blue team victory"},
     {red_team_victory_texture, "red team victory"},
 };
+
+}  // namespace kzx7
+#pragma GCC visibility pop

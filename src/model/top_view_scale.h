@@ -2,6 +2,12 @@
 // the mouse into it: a grid cell is a square this many pixels wide.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int top_cell_pixels = 50;
 // From a cell's corner to its middle.
 constexpr int top_cell_middle = top_cell_pixels / 2;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

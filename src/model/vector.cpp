@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kzx7 {
+
 vector vector::operator+=(vector a) {
     x += a.x;
     y += a.y;
@@ -27,3 +29,5 @@ double vector::v_mag() const { return std::sqrt(x * x + y * y + z * z); }
 double vector::v_mag2() const { return std::sqrt(x * x + y * y); }
 
 vector newvector(double x, double y, double z) { return vector(x, y, z); }
+
+}  // namespace kzx7

@@ -2,6 +2,9 @@
 // centres, in world units (one unit is one grid cell).
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 class vector {
 public:
     double x, y, z;
@@ -22,3 +25,6 @@ public:
 };
 
 vector newvector(double x, double y, double z);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #include "model/world.h"
 
+namespace kzx7 {
+
 int screen_x = 640;
 int screen_y = 480;
 int s_movelen = 4;
@@ -20,3 +22,5 @@ double mousesensitive = 0.005;
 int globalvolume = 200;
 int triangleblocks = 0;
 int text2d = 50;
+
+}  // namespace kzx7

@@ -3,6 +3,9 @@
 // level file carries those listed in level_settings.h.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct mappart {
     int code;    // a texture or a palette colour (cell_code.h)
     int height;  // above 0: a wall
@@ -55,3 +58,6 @@ constexpr int GUI_CELLSIZE = 25;
 constexpr int GUI_SKIN_COLUMNS = 13;
 constexpr int GUI_SKIN_ROWS = 5;
 constexpr int CURSOR_PICS = 6;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

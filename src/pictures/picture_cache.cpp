@@ -7,6 +7,8 @@
 #include "model/datafile_items.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 namespace {
 
 void destroy_square_copies(picture_cache::entry& e) {
@@ -117,3 +119,5 @@ std::size_t picture_cache_bytes(const picture_cache& c) {
     }
     return n;
 }
+
+}  // namespace kzx7

@@ -13,6 +13,9 @@
 struct BITMAP;
 struct DATAFILE;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct picture_cache {
     // One texture number's bitmaps; nullptr where not made (yet).
     struct entry {
@@ -49,3 +52,6 @@ BITMAP* small_marker_picture(picture_cache& c, int k);
 
 // The bytes the cache's bitmaps hold: pixels, row pointers and headers.
 std::size_t picture_cache_bytes(const picture_cache& c);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

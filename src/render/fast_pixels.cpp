@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace kzx7 {
+
 namespace {
 
 // Sizes up to which the stretch is known to match Allegro's; beyond them
@@ -146,3 +148,5 @@ void fill_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour) {
     }
     for (long long y = y_from; y < y_to; y++) std::memset(target->line[y] + x_from, colour, width);
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 #include "model/cell_geometry.h"
 #include "model/helpers.h"
 
+namespace kzx7 {
+
 namespace {
 
 constexpr long long unbounded = 1LL << 60;
@@ -250,3 +252,5 @@ bool march_ray(grid_row* grid, double x0, double y0, double sx, double sy, int m
         }
     }
 }
+
+}  // namespace kzx7

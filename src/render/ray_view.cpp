@@ -15,6 +15,8 @@
 #include "render/internal/sprite_pass.h"
 #include "render/star_field.h"
 
+namespace kzx7 {
+
 using render_math::to_pixel;
 using render_math::trunc_wide;
 
@@ -184,3 +186,5 @@ bool draw_map(BITMAP* target, grid_row* grid, vector eye, double angle, DATAFILE
     picture_cache pictures(datafile);
     return draw_map(target, grid, eye, angle, pictures, sprites);
 }
+
+}  // namespace kzx7

@@ -10,6 +10,10 @@
 
 struct BITMAP;
 struct DATAFILE;
+
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct picture_cache;
 
 // Draws one frame into `target` (8-bit, screen_x x screen_y) as seen from
@@ -30,3 +34,6 @@ bool near_unit(double x);
 // The texture column of a wall face hit at coordinate x: the fractional part
 // of x + 0.5 times textsize, for x from -0.5 upward.
 double textstart(double x);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace kzx7 {
+
 void clear_sprites(sprite list[], int count) {
     for (int i = 0; i < count; i++) list[i].tex = -1;
 }
@@ -43,3 +45,5 @@ void order_sprites(sprite list[], int count) {
         }
     }
 }
+
+}  // namespace kzx7

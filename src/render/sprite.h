@@ -5,6 +5,9 @@
 
 #include "model/vector.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int sprite_list_size = 50;
 
 struct sprite {
@@ -24,3 +27,6 @@ void swap_sprites(sprite& a, sprite& b);
 // Sorts records 0 .. count-1 farthest first (by full distance, v_mag),
 // keeping equal distances in their order. Free records take part too.
 void order_sprites(sprite list[], int count);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "render/internal/fast_pixels.h"
 #include "render/internal/screen_math.h"
 
+namespace kzx7 {
+
 using render_math::pixel_limit;
 using render_math::trunc_wide;
 
@@ -46,3 +48,5 @@ void draw_sprites(BITMAP* target, const sprite* list, double angle, const double
                        static_cast<int>(side), static_cast<int>(side), true);
     }
 }
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 #include "model/helpers.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 vector starz[star_count];
 
 void fill_star_field() {
@@ -15,3 +17,5 @@ void fill_star_field() {
         star = newvector(azimuth, row, 0);
     }
 }
+
+}  // namespace kzx7

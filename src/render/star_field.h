@@ -5,6 +5,9 @@
 
 #include "model/vector.h"
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int star_count = 50;
 extern vector starz[star_count];
 
@@ -13,3 +16,6 @@ extern vector starz[star_count];
 // C random generator (std::rand). Programs seed the generator and call this
 // once at start-up.
 void fill_star_field();
+
+}  // namespace kzx7
+#pragma GCC visibility pop

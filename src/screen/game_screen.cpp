@@ -11,6 +11,8 @@
 #include "screen/no_display.h"
 #include "model/world.h"
 
+namespace kzx7 {
+
 std::string allegro_reason() {
     if (allegro_error[0] == '\0') return "";
     return std::string(" (Allegro: ") + allegro_error + ")";
@@ -79,3 +81,5 @@ bool open_game_screen(const char* program, game_screen& out, bool full_screen, c
     out.textures = textures;
     return true;
 }
+
+}  // namespace kzx7

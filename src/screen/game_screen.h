@@ -10,6 +10,9 @@
 struct BITMAP;
 struct DATAFILE;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct game_screen {
     BITMAP* back_buffer = nullptr;  // screen_x x screen_y, cleared
     DATAFILE* textures = nullptr;   // palette at item 11 (already set), pictures from item 13
@@ -34,3 +37,6 @@ std::string allegro_reason();
 // Prints "<program>: <message>" on stderr after shutting Allegro down,
 // followed by Allegro's reason when it has one; returns 1.
 int fail_game_screen(const char* program, const char* message);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

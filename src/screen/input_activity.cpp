@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace kzx7 {
+
 namespace {
 
 // Written by Allegro's input thread, read by the frame loop.
@@ -40,3 +42,5 @@ bool frame_needed(idle_watch& w, unsigned events, bool held, bool busy) {
     w.events_at_last_frame = events;
     return true;
 }
+
+}  // namespace kzx7

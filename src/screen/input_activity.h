@@ -5,6 +5,9 @@
 // key[] and mouse_b.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Installs the counting callbacks; call it after install_keyboard and
 // install_mouse.
 void watch_input_activity();
@@ -31,3 +34,6 @@ bool frame_needed(idle_watch& w, unsigned events, bool held, bool busy);
 
 // How long a loop rests when no frame is needed, in milliseconds.
 constexpr int idle_rest_ms = 5;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

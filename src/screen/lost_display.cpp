@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace kzx7 {
+
 namespace {
 
 int (*words)() = nullptr;
@@ -28,3 +30,5 @@ void on_lost_display(int (*last_words)()) {
     using setter = handler (*)(handler);
     if (auto set = reinterpret_cast<setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"))) set(on_io_error);
 }
+
+}  // namespace kzx7

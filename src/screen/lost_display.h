@@ -4,7 +4,13 @@
 // the only chance to keep what the user has not saved.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // `last_words` runs once, on the thread that found the connection lost
 // (any other thread that finds it too waits); the process then ends with
 // the status it returns. Call after the screen is set.
 void on_lost_display(int (*last_words)());
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -5,5 +5,11 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // `display` is the value of DISPLAY, nullptr when it is not set.
 std::string no_display_problem(const char* display);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

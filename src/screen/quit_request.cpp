@@ -7,6 +7,8 @@
 #include <csignal>
 #include <initializer_list>
 
+namespace kzx7 {
+
 namespace {
 
 volatile std::sig_atomic_t quit_flag = 0;
@@ -43,3 +45,5 @@ void clear_quit_request() {
     quit_flag = 0;
     quit_signal_number = 0;
 }
+
+}  // namespace kzx7

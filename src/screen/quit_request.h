@@ -5,6 +5,9 @@
 // too. Nothing here draws, writes or allocates from a handler.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Installs the signal handlers and the close button callback. Call it after
 // the screen is set: Allegro puts in signal handlers of its own while it
 // starts, and these must replace them.
@@ -20,3 +23,6 @@ int quit_signal();
 // Asks to leave, as the close button does; clear_quit_request forgets it.
 void request_quit();
 void clear_quit_request();
+
+}  // namespace kzx7
+#pragma GCC visibility pop

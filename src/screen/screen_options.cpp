@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kzx7 {
+
 const char* const fullscreen_option_help =
     "It opens a 640 x 480 window; --fullscreen takes the whole screen instead.";
 
@@ -21,3 +23,5 @@ bool take_fullscreen_option(int& argc, char** argv) {
     argv[argc] = nullptr;
     return found;
 }
+
+}  // namespace kzx7

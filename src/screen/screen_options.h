@@ -2,6 +2,9 @@
 // `--fullscreen` asks for the full-screen mode instead of a window.
 #pragma once
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Takes every `--fullscreen` before a `--` out of argv (argc shrinks with
 // it), so that the program's own argument reading never sees it. True
 // when there was one.
@@ -9,3 +12,6 @@ bool take_fullscreen_option(int& argc, char** argv);
 
 // The line for a program's --help text.
 extern const char* const fullscreen_option_help;
+
+}  // namespace kzx7
+#pragma GCC visibility pop

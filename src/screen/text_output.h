@@ -8,6 +8,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 inline void set_text_mode(int mode) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -34,3 +37,6 @@ inline void textf_at(BITMAP* target, int x, int y, int colour, const char* forma
     va_end(args);
     text_at(target, buf, x, y, colour);
 }
+
+}  // namespace kzx7
+#pragma GCC visibility pop

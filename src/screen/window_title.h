@@ -4,6 +4,9 @@
 
 #include <string>
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct window_title {
     std::string shown;
     bool set = false;
@@ -11,3 +14,6 @@ struct window_title {
 
 // Sets the title to `text` unless it already shows it. True when it was set.
 bool show_window_title(window_title& t, const std::string& text);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "pictures/picture_cache.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
     constexpr int cell = top_cell_pixels;
     // Compared in 64 bits: a square far off the target must not wrap round.
@@ -22,3 +24,5 @@ void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, 
         stretch_blit(square, target, 0, 0, side, side, left, top, cell, cell);
     }
 }
+
+}  // namespace kzx7

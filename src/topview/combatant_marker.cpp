@@ -8,6 +8,8 @@
 #include "topview/internal/ring_pixels.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
     const double dx = (pos.x - view_center.x) * top_cell_pixels + top_cell_middle;
     const double dy = (pos.y - view_center.y) * top_cell_pixels + top_cell_middle;
@@ -18,3 +20,5 @@ bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
     draw_ring(target, cx, cy, 10, Cblue);
     return true;
 }
+
+}  // namespace kzx7

@@ -7,6 +7,8 @@
 
 #include "model/cell_geometry.h"
 
+namespace kzx7 {
+
 namespace {
 
 bool cell_on_target(const BITMAP* target, const grid_placement& at, int x, int y) {
@@ -66,3 +68,5 @@ void draw_finding_marks(BITMAP* target, const grid_placement& at, const level& l
             if (m.error == errors && cell_on_target(target, at, m.cell_x, m.cell_y))
                 ring(target, at, m.cell_x, m.cell_y, errors ? error_ring_colour : warning_ring_colour);
 }
+
+}  // namespace kzx7

@@ -12,6 +12,9 @@
 
 struct BITMAP;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 constexpr int error_ring_colour = Cred;
 constexpr int warning_ring_colour = Cyellow;
 constexpr int unreached_hatch_colour = Cgrey;
@@ -36,3 +39,6 @@ struct grid_placement {
 // last, errors over warnings.
 void draw_finding_marks(BITMAP* target, const grid_placement& at, const level& lvl,
                         const std::vector<finding_mark>& marks, const bool (*reached)[grid_size]);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

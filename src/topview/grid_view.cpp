@@ -11,6 +11,8 @@
 #include "topview/internal/label_text.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double, picture_cache& pictures) {
     const int cx = static_cast<int>(view_center.x);
     const int cy = static_cast<int>(view_center.y);
@@ -39,3 +41,5 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
     picture_cache pictures(textures);
     return draw_map_2d(target, grid, view_center, angle, pictures);
 }
+
+}  // namespace kzx7

@@ -7,6 +7,10 @@
 
 struct BITMAP;
 struct DATAFILE;
+
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 struct picture_cache;
 
 // Draws into `target`, the pictures from `textures` (texture k is item
@@ -15,3 +19,6 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
 // The same, with the pictures from `pictures`, which keeps them unpacked
 // from one frame to the next: the call for drawing many frames.
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

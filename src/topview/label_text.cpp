@@ -9,6 +9,8 @@
 
 #include "screen/text_output.h"
 
+namespace kzx7 {
+
 namespace {
 
 // One character of a font as textout_ex draws it: which pixels of its
@@ -119,3 +121,5 @@ void draw_number_label(BITMAP* target, const char* prefix, int number, int x, in
     text[n] = 0;
     draw_label(target, text, x, y, colour);
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace kzx7 {
+
 namespace {
 
 using wide = __int128;
@@ -146,3 +148,5 @@ void draw_line_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour
         });
     }
 }
+
+}  // namespace kzx7

@@ -12,6 +12,8 @@
 #include "topview/internal/ring_pixels.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Beyond this distance from the screen nothing of a ring or label shows.
@@ -76,3 +78,5 @@ void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_ce
 void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center) {
     draw_navs(target, block, count, view_center, nav_block_size);
 }
+
+}  // namespace kzx7

@@ -7,6 +7,9 @@
 
 struct BITMAP;
 
+#pragma GCC visibility push(default)
+namespace kzx7 {
+
 // Draws points 0 .. count - 1 of `block`, a level's block of
 // nav_block_size points, in the top-down view's scale and centring. Links
 // are drawn only to points that lie inside the block; any other link value
@@ -20,3 +23,6 @@ struct nav_screen_point {
     double x, y;  // before truncation, so that far-off points stay representable
 };
 nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center);
+
+}  // namespace kzx7
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 #include "topview/internal/cell_picture.h"
 #include "model/top_view_scale.h"
 
+namespace kzx7 {
+
 namespace {
 
 // Positions this far from the screen are never visible; keeping them out
@@ -36,3 +38,5 @@ bool object::draw_2d(BITMAP* target, grid_row* grid, vector view_center, double 
     picture_cache pictures(textures);
     return draw_2d(target, grid, view_center, angle, pictures);
 }
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace kzx7 {
+
 namespace {
 
 constexpr int largest_radius = 64;
@@ -48,3 +50,5 @@ void draw_ring(BITMAP* target, int x, int y, int radius, int colour) {
         if (px >= left && px < right && py >= top && py < bottom) target->line[py][px] = byte;
     }
 }
+
+}  // namespace kzx7

@@ -14,6 +14,8 @@
 #include "datafile_bytes.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 namespace {
 
 bytes read_file(const std::string& path) {

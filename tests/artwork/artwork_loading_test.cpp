@@ -15,6 +15,8 @@
 #include "headless.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 namespace {
 
 void write_bytes(const char* path, const std::string& bytes) {

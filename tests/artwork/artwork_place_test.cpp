@@ -9,6 +9,8 @@
 
 #include "artwork/artwork_place.h"
 
+using namespace kzx7;
+
 namespace fs = std::filesystem;
 
 namespace {

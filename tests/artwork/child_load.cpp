@@ -9,6 +9,8 @@
 
 #include "artwork/artwork_loading.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr int exit_not_loaded = 3;

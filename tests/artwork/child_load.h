@@ -7,6 +7,8 @@
 
 #include "artwork/artwork_verdict.h"
 
+using namespace kzx7;
+
 enum class child_outcome {
     loaded_as_checked,  // loaded, the same top-level types as the check read, every picture drawn
     not_loaded,         // Allegro returned nullptr

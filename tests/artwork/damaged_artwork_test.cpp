@@ -17,6 +17,8 @@
 #include "datafile_bytes.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 namespace {
 
 bytes read_file(const std::string& path) {

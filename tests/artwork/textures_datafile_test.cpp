@@ -5,6 +5,8 @@
 #include "model/datafile_items.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(TexturesDatafile, PaletteAtItem11AndTexturesFrom13) {

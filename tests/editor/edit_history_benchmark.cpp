@@ -13,6 +13,8 @@
 #include "editor/edit_history.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);

@@ -16,6 +16,8 @@
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 using cells = std::vector<std::pair<int, int>>;

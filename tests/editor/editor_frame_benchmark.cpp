@@ -11,6 +11,8 @@
 #include "screen/text_output.h"
 #include "pictures/picture_cache.h"
 
+using namespace kzx7;
+
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);

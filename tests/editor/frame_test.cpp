@@ -7,6 +7,8 @@
 #include "editor/mouse_cell.h"
 #include "editor_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST_F(EditorTest, StartUpState) {

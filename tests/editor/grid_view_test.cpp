@@ -11,6 +11,8 @@
 #include "pictures/picture_cache.h"
 #include "topview/grid_view.h"
 
+using namespace kzx7;
+
 namespace {
 
 class GridViewTest : public ::testing::Test {

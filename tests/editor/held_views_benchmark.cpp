@@ -13,6 +13,8 @@
 #include "headless.h"
 #include "screen/text_output.h"
 
+using namespace kzx7;
+
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);

@@ -11,6 +11,8 @@
 #include "levelfile/level_writer.h"
 #include "topview/finding_marks.h"
 
+using namespace kzx7;
+
 namespace {
 
 // The screen pixel in the middle of cell (x, y) of the overview.

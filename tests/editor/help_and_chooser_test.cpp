@@ -11,6 +11,8 @@
 #include "editor_fixture.h"
 #include "level_compare.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST_F(EditorTest, HelpAndChooserDrawOnlyWhileTheirKeyIsHeld) {

@@ -9,6 +9,8 @@
 
 #include "editor/key_table.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(KeyTable, EveryActionHasItsOwnBindingWithAKeyOrAButton) {

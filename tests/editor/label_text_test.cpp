@@ -7,6 +7,8 @@
 #include "screen/text_output.h"
 #include "topview/internal/label_text.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(LabelText, SameAsTextout) {

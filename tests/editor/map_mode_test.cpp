@@ -4,6 +4,8 @@
 #include "editor_fixture.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST_F(EditorTest, TextureAndHeightKeys) {

@@ -19,6 +19,8 @@
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 // This program's own level file: tests of other programs run beside it.

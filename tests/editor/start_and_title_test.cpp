@@ -15,6 +15,8 @@
 #include "levelfile/level_writer.h"
 #include "screen/input_activity.h"
 
+using namespace kzx7;
+
 namespace {
 
 // This program's own level file: tests of other programs run beside it.

@@ -14,6 +14,8 @@
 #include "editor_fixture.h"
 #include "level_compare.h"
 
+using namespace kzx7;
+
 namespace {
 
 class ToolTest : public EditorTest {

@@ -20,6 +20,8 @@
 #include "fileio/safe_replace.h"
 #include "fileio/sibling_name.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr uid_t nobody = 65534;

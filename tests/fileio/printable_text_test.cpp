@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kzx7;
+
 namespace {
 
 // What reaches a terminal: plain and valid UTF-8 text as it is; C0 and C1

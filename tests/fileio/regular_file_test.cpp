@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
+using namespace kzx7;
+
 namespace {
 
 void write_file(const std::string& path, const std::string& text) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace kzx7;
+
 namespace {
 
 void write_file(const std::string& path, const std::string& text) {

@@ -19,6 +19,8 @@
 #include "artwork/internal/bmp_check.h"
 #include "artwork/internal/datafile_check.h"
 
+using namespace kzx7;
+
 namespace {
 
 // How many inputs got past each check and were loaded: printed at the end

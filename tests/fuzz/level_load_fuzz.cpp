@@ -18,6 +18,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 bool same_vector(const vector& a, const vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

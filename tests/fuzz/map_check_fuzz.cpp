@@ -13,6 +13,8 @@
 #include "level_check.h"
 #include "levelfile/level_loader.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Valid UTF-8 (no overlong forms, surrogates or values past U+10FFFF) and

@@ -27,6 +27,8 @@
 #include "topview/grid_view.h"
 #include "topview/nav_view.h"
 
+using namespace kzx7;
+
 namespace {
 
 // The byte builders' object() hides the level's class of that name here.
@@ -201,9 +203,9 @@ TEST_F(GameCalls, DrawTheSamePixelsAsTheCachedCalls) {
 // A's are solid, B's smaller and holed, so every view tells them apart.
 bytes texture_file(bool second) {
     std::vector<bytes> items;
-    for (int i = 0; i < 11; i++) items.push_back(object("DATA", raw({1})));
-    items.push_back(object("PAL ", palette_body()));
-    items.push_back(object("DATA", raw({1})));
+    for (int i = 0; i < 11; i++) items.push_back(::object("DATA", raw({1})));
+    items.push_back(::object("PAL ", palette_body()));
+    items.push_back(::object("DATA", raw({1})));
     for (int k = 0; k < 4; k++) {
         std::vector<std::vector<int>> rows;
         const int side = second ? 60 : 100;

@@ -9,6 +9,8 @@
 #include "demo_windows.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct box {

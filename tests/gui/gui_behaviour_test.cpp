@@ -5,6 +5,8 @@
 
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 // A control run for one frame the way its window runs it, then the frame's end.

@@ -9,6 +9,8 @@
 #include "baseline_benchmark.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 namespace {
 
 BITMAP* real_skin() {

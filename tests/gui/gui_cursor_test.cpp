@@ -3,6 +3,8 @@
 // end-to-end test watches it turn.)
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 TEST(GuiCursor, FramesRunBackwardsAndWrap) {
     cursorang = 0;
     const int expected[] = {5, 4, 3, 2, 1, 0, 5};

@@ -7,6 +7,8 @@
 #include "gui/internal/gui_skin_cells.h"
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct sample {

@@ -12,6 +12,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 // The flat colour of the probe skin's cell whose top-left is (sx, sy): 1..65.
 inline int probe(int sx, int sy) { return 1 + (sy / 25) * 13 + sx / 25; }
 

@@ -4,6 +4,8 @@
 
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 class GuiKeys : public ::testing::Test {

@@ -4,6 +4,8 @@
 
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 TEST(GuiRecords, DefaultWindowHoldsTwentyEmptySlotsWithFocusOnTheFirst) {
     GUI_window w;
     EXPECT_EQ(w.tag, 0);

@@ -5,6 +5,8 @@
 
 #include "gui_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 GUI_window make_window(int x, int y, int w, int h, int tag = 0) {

@@ -7,6 +7,8 @@
 #include "gui_fixture.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct cell_ref {

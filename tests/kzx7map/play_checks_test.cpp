@@ -12,6 +12,8 @@
 #include "check/play_checks.h"
 #include "check/internal/segment_cells.h"
 
+using namespace kzx7;
+
 namespace {
 
 std::string cells_text(const std::vector<cell_index>& cells) {

@@ -11,6 +11,8 @@
 #include "headless.h"
 #include "top_picture.h"
 
+using namespace kzx7;
+
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);

@@ -8,6 +8,8 @@
 #include "kzx7view/viewer_eye.h"
 #include "model/helpers.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr double pi = 3.141592653589793;

@@ -27,6 +27,8 @@
 #include "match/messages.h"
 #include "screen/text_output.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr double dt = 0.05;

@@ -9,6 +9,8 @@
 #include "kzx7view/viewer_objects.h"
 #include "match/game_tables.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct fixture_level {

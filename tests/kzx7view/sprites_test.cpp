@@ -16,6 +16,8 @@
 #include "model/level.h"
 #include "render/ray_view.h"
 
+using namespace kzx7;
+
 namespace {
 
 object thing(double x, double y, int tex, int kind = kind_checkpoint) {

@@ -12,6 +12,8 @@
 #include "kzx7view/viewer_objects.h"
 #include "screen/text_output.h"
 
+using namespace kzx7;
+
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);

@@ -18,6 +18,8 @@
 #include "levelfile/level_writer.h"
 #include "levelfile/real_text.h"
 
+using namespace kzx7;
+
 namespace {
 
 class CommaLocale : public ::testing::Test {

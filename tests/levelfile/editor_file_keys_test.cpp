@@ -8,6 +8,8 @@
 #include "levelfile/level_file_format.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 class FileKeys : public EditorTest {

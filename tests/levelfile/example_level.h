@@ -10,6 +10,8 @@
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 
+using namespace kzx7;
+
 inline level_settings default_settings() { return {10, 0, 16, 2.0, 5.0, 1}; }
 
 inline std::unique_ptr<level> start_up_level() {

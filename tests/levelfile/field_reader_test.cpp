@@ -7,6 +7,8 @@
 
 #include "levelfile/field_reader.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(FieldReader, FieldsEndAtCommaOrLineFeedAndTheNextReadStartsAfterIt) {

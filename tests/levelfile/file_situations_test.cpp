@@ -23,6 +23,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr uid_t nobody = 65534;

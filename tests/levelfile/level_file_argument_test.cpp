@@ -9,6 +9,8 @@
 
 #include "levelfile/level_file_argument.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(LevelFileArgument, TakesOneFileThatCanBeALevelFile) {

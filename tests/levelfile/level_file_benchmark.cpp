@@ -15,6 +15,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 const level_settings settings{10, 0, 16, 2.5, 5.0, 1};

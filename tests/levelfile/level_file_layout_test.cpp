@@ -14,6 +14,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Whole numbers only, so that every line is one the loader takes at once.

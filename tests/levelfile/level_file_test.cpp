@@ -11,6 +11,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(LevelFile, ExampleLevelIsWrittenCharacterForCharacter) {

@@ -11,6 +11,8 @@
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
+using namespace kzx7;
+
 namespace {
 
 // A valid file with two objects and two points, as text to spoil.

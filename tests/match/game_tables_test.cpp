@@ -7,6 +7,8 @@
 
 #include "match/game_tables.h"
 
+using namespace kzx7;
+
 TEST(GameTables, WeaponRowsThatAreAllZeros) {
     for (int row : {12, 18}) {
         const weapon_row& w = weaponinfo[row];

@@ -14,6 +14,8 @@
 #include "match/match_io.h"
 #include "scripted_keys.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Page i of the test picture is filled with colour page_colour[i].

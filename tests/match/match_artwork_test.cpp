@@ -8,6 +8,8 @@
 #include "match/match_io.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Sample values centred on 0, whatever the sample's width.

@@ -20,6 +20,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 int main() {
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
     install_keyboard();

@@ -11,6 +11,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 TEST(Messages, DrawnWhileTheTimeLasts) {
     start_headless_allegro();
     set_text_mode(-1);

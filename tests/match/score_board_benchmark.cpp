@@ -11,6 +11,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct frame_bitmaps {

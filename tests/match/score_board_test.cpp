@@ -9,6 +9,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 // What one score board must show: each row's colour and status text ("" for

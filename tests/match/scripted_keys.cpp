@@ -6,6 +6,8 @@
 
 #include "match/match_io.h"
 
+using namespace kzx7;
+
 namespace {
 scripted_keys* active = nullptr;
 std::vector<int> sounds;

@@ -8,6 +8,8 @@
 #include "match/shooters.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct object_list {

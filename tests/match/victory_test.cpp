@@ -11,6 +11,8 @@
 #include "model/world.h"
 #include "scripted_keys.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct match_state {

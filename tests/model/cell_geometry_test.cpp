@@ -7,6 +7,8 @@
 
 #include "model/cell_geometry.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(CellOfPoint, SquaresCentredOnWholeNumbersWithEdgesGoingUp) {

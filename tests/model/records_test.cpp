@@ -5,6 +5,8 @@
 #include "model/object.h"
 #include "model/swarden.h"
 
+using namespace kzx7;
+
 namespace {
 
 TEST(Records, ObjectDefaultsMarkAFreeSlot) {

@@ -4,6 +4,8 @@
 
 #include "model/vector.h"
 
+using namespace kzx7;
+
 namespace {
 
 void expect_vec(const vector& v, double x, double y, double z) {

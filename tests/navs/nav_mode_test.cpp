@@ -8,6 +8,8 @@
 #include "editor/nav_mode.h"
 #include "editor_screen.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct NavMode : ::testing::Test {

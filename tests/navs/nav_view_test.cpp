@@ -13,6 +13,8 @@
 #include "topview/nav_view.h"
 #include "topview/internal/ring_pixels.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr int backdrop = 77;

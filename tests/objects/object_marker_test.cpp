@@ -9,6 +9,8 @@
 #include "model/object.h"
 #include "model/swarden.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr int backdrop = 77;  // a colour the markers never draw themselves

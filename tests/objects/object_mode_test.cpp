@@ -5,6 +5,8 @@
 #include "editor/object_mode.h"
 #include "editor_screen.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct ObjectMode : ::testing::Test {

@@ -146,10 +146,10 @@ def installed(args):
                 "target_link_libraries(probe PRIVATE kzx7::shared)\n")
     with open(os.path.join(probe, "probe.cpp"), "w") as f:
         f.write("#include <sstream>\n#include \"levelfile/level_loader.h\"\n#include \"model/vector.h\"\n"
-                "double probe_length() { return newvector(3, 4, 0).v_mag(); }\n"
+                "double probe_length() { return kzx7::newvector(3, 4, 0).v_mag(); }\n"
                 "bool probe_load(const char* text) {\n"
-                "    std::istringstream in(text); level lvl; level_settings settings;\n"
-                "    return load_level(in, lvl, settings).ok;\n}\n")
+                "    std::istringstream in(text); kzx7::level lvl; kzx7::level_settings settings;\n"
+                "    return kzx7::load_level(in, lvl, settings).ok;\n}\n")
     probe_build = os.path.join(args.work, "probe-build")
     cmake_configure(args, probe, probe_build, "-DCMAKE_PREFIX_PATH=" + prefix)
     run(["cmake", "--build", probe_build])
@@ -170,6 +170,62 @@ def installed(args):
     shutil.copy(os.path.join(artwork, "sample.map"), pc_build)
     walk(args, os.path.join(pc_build, "kzx7_walk"), "pkg-config")
     guide_programs(args, prefix, env)
+
+    # The games with names of their own, against the static libraries.
+    headers = all_headers(args, os.path.join(prefix, "include", "kzx7"))
+    names_build = os.path.join(args.work, "names-build")
+    cmake_configure(args, os.path.join(HERE, "names"), names_build, "-DCMAKE_PREFIX_PATH=" + prefix,
+                    "-DKZX7_NAMES_HEADERS=" + headers, "-DCMAKE_BUILD_TYPE=Debug")
+    run(["cmake", "--build", names_build])
+    names_games(names_build, os.path.join(prefix, "share", "kzx7", "sample.map"), "installed")
+
+
+def all_headers(args, root):
+    """A folder holding all_headers.h, which includes every public header under `root`."""
+    folder = os.path.join(args.work, "names-headers")
+    os.makedirs(folder, exist_ok=True)
+    headers = sorted(os.path.relpath(os.path.join(d, f), root) for d, dirs, fs in os.walk(root)
+                     for f in fs if f.endswith(".h"))
+    headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/", h)]
+    check(len(headers) > 50 and "model/vector.h" in headers, "the public headers are found (%d)" % len(headers))
+    with open(os.path.join(folder, "all_headers.h"), "w") as f:
+        f.write("".join('#include "%s"\n' % h for h in headers))
+    return folder
+
+
+def names_games(build, level, how):
+    """Runs the two games of tests/package/names built in `build`."""
+    for game, words in [("own_names", [level]), ("std_first", [])]:
+        program = os.path.join(build, game)
+        p = subprocess.run([program] + words, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        print(p.stdout)
+        check(p.returncode == 0, "%s: %s gives the module's results" % (how, game))
+
+
+def exported_names(args, library_dir):
+    """Only the public headers' names are exported from the shared libraries."""
+    public = ""
+    for d, dirs, fs in os.walk(os.path.join(args.source, "src")):
+        if "/internal" in d or d.endswith("/editor"):
+            continue
+        public += "".join(open(os.path.join(d, f)).read() for f in fs if f.endswith(".h"))
+    words = set(re.findall(r"\w+", public))
+    libraries = sorted(f for f in os.listdir(library_dir) if re.match(r"libkzx7_\w+\.so$", f))
+    check(len(libraries) >= 10, "shared libraries built (%s)" % libraries)
+    exported, hidden = set(), []
+    for name in libraries:
+        out = run(["nm", "-DC", "--defined-only", os.path.join(library_dir, name)])
+        for line in out.splitlines():
+            symbol = line.split(" ", 2)[-1]
+            m = re.match(r"(?:typeinfo for |typeinfo name for |vtable for )?kzx7::(\w+)", symbol)
+            if m:
+                exported.add(m.group(1))
+                if m.group(1) not in words:
+                    hidden.append("%s: %s" % (name, symbol))
+    print("exported names of namespace kzx7: %d" % len(exported))
+    check(not hidden, "the shared libraries export only public names (%s)" % hidden[:10])
+    for wanted in ["load_level_file", "draw_map", "draw_map_2d", "level_findings", "newvector", "screen_x"]:
+        check(wanted in exported, "the shared libraries export kzx7::" + wanted)
 
 
 def guide_programs(args, prefix, env):
@@ -248,10 +304,13 @@ def subproject(args):
                 "set(DAT_TOOL game-own-dat CACHE STRING \"the game's own\")\n"
                 "add_subdirectory(%s kzx7)\n"
                 "add_subdirectory(%s walk)\n"
+                "set(KZX7_NAMES_HEADERS %s)\n"
+                "add_subdirectory(%s names)\n"
                 "if(NOT DAT_TOOL STREQUAL \"game-own-dat\")\n"
                 "  message(FATAL_ERROR \"the module changed DAT_TOOL\")\n"
                 "endif()\n"
-                % (args.source, os.path.join(args.source, "examples", "walk")))
+                % (args.source, os.path.join(args.source, "examples", "walk"),
+                   all_headers(args, os.path.join(args.source, "src")), os.path.join(HERE, "names")))
     no_tests = ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]
     # By default the game's build makes the artwork with the project's tools.
     build = os.path.join(args.work, "game-build")
@@ -276,8 +335,10 @@ def subproject(args):
                     "-DKZX7_PREBUILT_ARTWORK=" + os.path.join(args.build, "out"), *no_tests)
     targets = run(["cmake", "--build", shared, "--target", "help"])
     check(not re.search(r"^kzx7_make_textures\b", targets, re.M), "subproject with prebuilt artwork: no artwork tool")
-    run(["cmake", "--build", shared, "--target", "kzx7_walk"])
+    run(["cmake", "--build", shared, "--target", "kzx7_walk", "own_names", "std_first"])
     walk(args, os.path.join(shared, "walk", "kzx7_walk"), "subproject")
+    names_games(os.path.join(shared, "names"), os.path.join(args.build, "out", "sample.map"), "subproject")
+    exported_names(args, os.path.join(shared, "kzx7"))
 
 
 def main():

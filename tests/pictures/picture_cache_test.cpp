@@ -7,6 +7,8 @@
 #include "model/world.h"
 #include "pictures/picture_cache.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Texture k as the views used to unpack it: a side x side square cleared to

@@ -19,6 +19,8 @@
 #include "render/sprite.h"
 #include "render/star_field.h"
 
+using namespace kzx7;
+
 namespace {
 
 mappart grid[50][50];

@@ -8,6 +8,8 @@
 #include "headless.h"
 #include "render/internal/fast_pixels.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct FastPixels : ::testing::Test {

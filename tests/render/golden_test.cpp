@@ -12,6 +12,8 @@
 #include "render/star_field.h"
 #include "render_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 struct world_point {

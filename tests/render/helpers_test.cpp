@@ -6,6 +6,8 @@
 
 #include "model/helpers.h"
 
+using namespace kzx7;
+
 namespace {
 
 const double two_pi = 6.283185307179586;

@@ -9,6 +9,8 @@
 #include "model/helpers.h"
 #include "render/internal/ray_march.h"
 
+using namespace kzx7;
+
 namespace {
 
 bool plain_walk(grid_row* grid, double x0, double y0, double sx, double sy, int max_steps, ray_stop& stop) {

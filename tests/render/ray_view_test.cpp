@@ -13,6 +13,8 @@
 #include "render_fixture.h"
 #include "synthetic_textures.h"
 
+using namespace kzx7;
+
 namespace {
 
 using synthetic::datafile;

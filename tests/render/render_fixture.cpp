@@ -2,6 +2,8 @@
 
 #include "headless.h"
 
+using namespace kzx7;
+
 void saved_settings::save() {
     screen_x = ::screen_x;
     screen_y = ::screen_y;

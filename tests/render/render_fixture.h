@@ -12,6 +12,8 @@
 #include "render/sprite.h"
 #include "render/star_field.h"
 
+using namespace kzx7;
+
 struct saved_settings {
     int screen_x, screen_y, s_movelen, max_steps, textsize, spritesize, topcolor, bottomcolor, moon_sun, skyboxtype;
     double s_step;

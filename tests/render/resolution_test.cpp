@@ -8,6 +8,8 @@
 #include "headless.h"
 #include "render_fixture.h"
 
+using namespace kzx7;
+
 namespace {
 
 class Resolution : public RenderTest {};

@@ -7,6 +7,8 @@
 #include "render_fixture.h"
 #include "synthetic_textures.h"
 
+using namespace kzx7;
+
 namespace {
 
 const double pi = 3.141592653589793;

@@ -3,6 +3,8 @@
 #include "headless.h"
 #include "model/datafile_items.h"
 
+using namespace kzx7;
+
 namespace synthetic {
 
 namespace {

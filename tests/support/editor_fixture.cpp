@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
 
+using namespace kzx7;
+
 void EditorTest::SetUp() {
     moon_sun = 16;  // as the editor sets it at start-up,
     start_editing(*s);  // and then starts editing from there

@@ -10,6 +10,8 @@
 
 #include "editor_screen.h"
 
+using namespace kzx7;
+
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override;

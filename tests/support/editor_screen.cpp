@@ -3,6 +3,8 @@
 #include "screen/text_output.h"
 #include "model/world.h"
 
+using namespace kzx7;
+
 editor_screen::editor_screen() {
     start_headless_allegro();
     set_text_mode(-1);

@@ -10,6 +10,8 @@
 #include "editor/editor_state.h"
 #include "headless.h"
 
+using namespace kzx7;
+
 struct editor_screen {
     std::unique_ptr<editor_state> s;
     BITMAP* back;

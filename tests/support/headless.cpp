@@ -7,6 +7,8 @@
 #include "model/datafile_items.h"
 #include "pictures/picture_cache.h"
 
+using namespace kzx7;
+
 void start_headless_allegro() {
     static bool started = false;
     if (started) return;

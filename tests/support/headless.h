@@ -9,7 +9,11 @@
 // Starts Allegro with SYSTEM_NONE and 8-bit colour, once per process.
 void start_headless_allegro();
 
+namespace kzx7 {
 struct picture_cache;
+}  // namespace kzx7
+
+using namespace kzx7;
 
 // The build's "textures.dat", loaded once and kept for the whole run.
 DATAFILE* project_textures();

@@ -8,6 +8,8 @@
 
 #include "model/level.h"
 
+using namespace kzx7;
+
 inline void describe_vector(std::ostringstream& o, const vector& v) { o << v.x << ' ' << v.y << ' ' << v.z << ' '; }
 
 inline std::string every_field(const level& l) {

@@ -4,6 +4,8 @@
 
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace artwork {
 
 int ramp::at(double t) const {

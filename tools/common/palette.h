@@ -6,6 +6,8 @@
 
 #include "model/world.h"
 
+using namespace kzx7;
+
 namespace artwork {
 
 // Ramps: first index and length. Within a ramp the index grows from dark to light.

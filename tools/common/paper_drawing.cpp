@@ -7,6 +7,8 @@
 #include "model/world.h"
 #include "palette.h"
 
+using namespace kzx7;
+
 namespace artwork {
 
 uint32_t noise::next() {

@@ -7,6 +7,8 @@
 #include "palette.h"
 #include "paper_drawing.h"
 
+using namespace kzx7;
+
 namespace intro_art {
 
 using namespace artwork;

@@ -8,6 +8,8 @@
 #include "palette.h"
 #include "paper_drawing.h"
 
+using namespace kzx7;
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_intro OUTPUT.bmp\n");

@@ -10,6 +10,8 @@
 
 #include "editor/key_table.h"
 
+using namespace kzx7;
+
 namespace {
 
 // Text as roff reads it: a backslash written out, a line that would start

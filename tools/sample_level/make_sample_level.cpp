@@ -12,6 +12,8 @@
 #include "model/level.h"
 #include "model/level_settings.h"
 
+using namespace kzx7;
+
 namespace {
 
 constexpr int wall_texture = 3;    // texture numbers of the artwork

@@ -16,6 +16,8 @@
 #include "paper_drawing.h"
 #include "skin_pieces.h"
 
+using namespace kzx7;
+
 namespace {
 
 using namespace skin;

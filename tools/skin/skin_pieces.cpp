@@ -5,6 +5,8 @@
 #include "palette.h"
 #include "paper_drawing.h"
 
+using namespace kzx7;
+
 namespace skin {
 
 using namespace artwork;

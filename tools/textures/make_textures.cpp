@@ -11,6 +11,8 @@
 #include "paper_drawing.h"
 #include "pictures.h"
 
+using namespace kzx7;
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_textures STAGE_DIR\n");

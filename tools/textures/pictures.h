@@ -6,6 +6,8 @@
 
 #include "paper_drawing.h"
 
+using namespace kzx7;
+
 namespace artwork {
 
 // Wall pictures: one of the paper patterns, in a colour variant.

@@ -5,6 +5,8 @@
 #include "palette.h"
 #include "pictures.h"
 
+using namespace kzx7;
+
 namespace artwork {
 namespace {
 

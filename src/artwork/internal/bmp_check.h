@@ -10,7 +10,11 @@
 
 #include "artwork/artwork_verdict.h"
 
+namespace kzx7 {
+
 // The largest width or height accepted.
 constexpr int bmp_side_max = 32768;
 
 artwork_verdict check_bmp(const unsigned char* bytes, std::size_t size);
+
+}  // namespace kzx7

@@ -13,4 +13,8 @@
 
 #include "artwork/artwork_verdict.h"
 
+namespace kzx7 {
+
 artwork_verdict check_datafile(const unsigned char* bytes, std::size_t size);
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace kzx7 {
+
 // Unpacks the LZSS stream `packed` into `out`: everything it holds, but
 // never more than `limit` bytes. The decoder reads the stream no further
 // than it needs for those; `used` receives how many packed bytes that was
@@ -20,3 +22,5 @@ bool unpack_lzss(const unsigned char* packed, std::size_t size, std::size_t limi
 // at each decoding. True when `packed` does that within its first `limit`
 // bytes of output.
 bool lzss_copies_unset_bytes(const unsigned char* packed, std::size_t size, std::size_t limit);
+
+}  // namespace kzx7

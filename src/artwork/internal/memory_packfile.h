@@ -7,6 +7,8 @@
 
 struct PACKFILE;
 
+namespace kzx7 {
+
 struct memory_bytes {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
@@ -16,3 +18,5 @@ struct memory_bytes {
 // A read-only packfile over `bytes`, which must outlive it; nullptr when
 // Allegro cannot make one. Close it with pack_fclose (the bytes stay).
 PACKFILE* open_memory_packfile(memory_bytes& bytes);
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace kzx7 {
+
 struct cell_index {
     int x, y;
     bool operator==(const cell_index& o) const { return x == o.x && y == o.y; }
@@ -21,3 +23,5 @@ std::vector<cell_index> cells_on_segment(double ax, double ay, double bx, double
 // -1, 0 or +1: on which side of the line through a and b the point c lies
 // (+1: to the left when looking from a to b in a y-up frame), exactly.
 int exact_side(double ax, double ay, double bx, double by, double cx, double cy);
+
+}  // namespace kzx7

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+namespace kzx7 {
+
 // `like_fd` is the old file, open, and `like` its status. With
 // `take_owner` false the new file stays the process's own (a recovery
 // file): its group is kept when the process is in it.
@@ -17,3 +19,5 @@
 // where the system lets the process set them; a new file that inherited
 // a folder's default ACL the old file does not have loses it.
 void give_rights_of(int fd, int like_fd, const struct stat& like, bool take_owner);
+
+}  // namespace kzx7

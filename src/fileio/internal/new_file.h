@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace kzx7 {
+
 class new_file {
 public:
     new_file() = default;
@@ -52,3 +54,5 @@ void remove_stale_temporaries(int dir_fd);
 
 // "cannot WHAT \"PATH\": ERROR".
 std::string failure(const std::string& what, const std::string& path, int err);
+
+}  // namespace kzx7

@@ -4,9 +4,13 @@
 // an int are held at its limits.
 #pragma once
 
+namespace kzx7 {
+
 // trunc(num / den * span); 0 when den is 0.
 int scaled_offset(double num, double den, double span);
 
 // trunc(num / den * (hi - lo) + lo), clamped to hi and then to lo; lo when
 // den is 0.
 int scaled_value(double num, double den, int lo, int hi);
+
+}  // namespace kzx7

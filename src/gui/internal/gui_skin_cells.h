@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+namespace kzx7 {
+
 // The skin's cell rows.
 constexpr int GUI_ROW_CURSOR = 0;
 constexpr int GUI_ROW_RAISED = 25;  // buttons and arrows at rest; state 1 adds 25
@@ -20,3 +22,5 @@ void skin_cell_masked(BITMAP* target, BITMAP* skin, int sx, int sy, int dx, int 
 // A w x h frame of whole cells from skin row `row`: interior, edges, then
 // corners, so that the frame closes exactly at x + w and y + h.
 void nine_piece_frame(BITMAP* target, BITMAP* skin, int row, int x, int y, int w, int h);
+
+}  // namespace kzx7

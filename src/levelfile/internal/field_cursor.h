@@ -19,6 +19,8 @@
 #include "levelfile/load_report.h"
 #include "levelfile/internal/record_text.h"
 
+namespace kzx7 {
+
 class field_cursor {
 public:
     struct whole_number {
@@ -225,3 +227,5 @@ bool field_cursor::take_fields(record_kind kind, int index, const Fields& fields
     }
     return true;
 }
+
+}  // namespace kzx7

@@ -9,6 +9,8 @@
 #include "levelfile/level_file_layout.h"
 #include "levelfile/real_text.h"
 
+namespace kzx7 {
+
 template <class Record>
 void append_field(std::string& out, const record_field<Record>& f, const Record& record) {
     switch (f.type) {
@@ -42,3 +44,5 @@ void store_field(const record_field<Record>& f, Record& record, std::string_view
         case field_type::single_real: *f.real(record) = str_to_float(text); break;
     }
 }
+
+}  // namespace kzx7

@@ -8,6 +8,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // stretch_blit (masked: masked_stretch_blit). Destination pixel
 // (dx + i, dy + j) takes source pixel (sx + i * sw / dw, sy + j * sh / dh),
 // the divisions whole-number ones, as Allegro's stretch does; the masked
@@ -17,3 +19,5 @@ void stretch_pixels(BITMAP* source, BITMAP* target, int sx, int sy, int sw, int 
 
 // rectfill: the corners in any order, both included, clipped.
 void fill_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour);
+
+}  // namespace kzx7

@@ -14,6 +14,8 @@
 
 #include "model/world.h"
 
+namespace kzx7 {
+
 struct ray_stop {
     int steps;     // the steps taken before the one that met the wall
     double x, y;   // the position after the step that met it
@@ -22,3 +24,5 @@ struct ray_stop {
 
 // True when the ray meets a wall; `stop` then tells where.
 bool march_ray(grid_row* grid, double x0, double y0, double sx, double sy, int max_steps, ray_stop& stop);
+
+}  // namespace kzx7

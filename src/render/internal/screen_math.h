@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace kzx7 {
+
 namespace render_math {
 
 constexpr long long pixel_limit = 1 << 20;
@@ -28,3 +30,5 @@ inline int to_pixel(long long v) {
 }
 
 }  // namespace render_math
+
+}  // namespace kzx7

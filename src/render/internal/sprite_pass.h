@@ -6,8 +6,13 @@
 #include "render/sprite.h"
 
 struct BITMAP;
+
+namespace kzx7 {
+
 struct picture_cache;
 
 // `depth` holds the wall distance of each of the 160 columns (100.0 where no
 // wall was met); the pictures come from `pictures`.
 void draw_sprites(BITMAP* target, const sprite* list, double angle, const double* depth, picture_cache& pictures);
+
+}  // namespace kzx7

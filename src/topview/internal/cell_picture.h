@@ -6,6 +6,10 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // `small` is `square`'s top-left `side` x `side` corner already stretched to
 // 50 x 50 (it may be nullptr when `side` is not positive).
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top);
+
+}  // namespace kzx7

@@ -7,6 +7,10 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 // `prefix` followed by `number` in decimal, its top-left corner at (x, y).
 void draw_number_label(BITMAP* target, const char* prefix, int number, int x, int y, int colour);
 void draw_label(BITMAP* target, const char* text, int x, int y, int colour);
+
+}  // namespace kzx7

@@ -9,4 +9,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 void draw_line_pixels(BITMAP* target, int x1, int y1, int x2, int y2, int colour);
+
+}  // namespace kzx7

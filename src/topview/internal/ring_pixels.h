@@ -6,4 +6,8 @@
 
 struct BITMAP;
 
+namespace kzx7 {
+
 void draw_ring(BITMAP* target, int x, int y, int radius, int colour);
+
+}  // namespace kzx7
