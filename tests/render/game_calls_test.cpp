@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../artwork/datafile_bytes.h"
 #include "artwork/artwork_loading.h"
+#include "datafile_bytes.h"
 #include "headless.h"
 #include "model/nav_point.h"
 #include "model/object.h"
