@@ -186,7 +186,8 @@ def all_headers(args, root):
     os.makedirs(folder, exist_ok=True)
     headers = sorted(os.path.relpath(os.path.join(d, f), root) for d, dirs, fs in os.walk(root)
                      for f in fs if f.endswith(".h"))
-    headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/", h)]
+    # All but the optional one that brings the names into the global namespace.
+    headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/|model/global_names\.h", h)]
     check(len(headers) > 50 and "model/vector.h" in headers, "the public headers are found (%d)" % len(headers))
     with open(os.path.join(folder, "all_headers.h"), "w") as f:
         f.write("".join('#include "%s"\n' % h for h in headers))

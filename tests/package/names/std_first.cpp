@@ -1,6 +1,9 @@
 // A game that says `using namespace std;` before the module's headers, as
 // a precompiled header often does: every public header still compiles, and
-// vector, left and right stay std's in the game's code.
+// vector, left and right stay std's in the game's code. Allegro's own
+// headers come first: its `fixed` meets std::fixed.
+#include <allegro.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
