@@ -107,18 +107,18 @@ int main(int argc, char** argv) {
     };
 
     // Leaving keeps the unsaved changes; when nothing can keep them the
-    // editor stays, says so, and only a second request leaves without them.
+    // editor stays, says so, and only a second request about the same work
+    // (no save or load since) leaves without them.
     int status = 0;
-    for (bool warned = false;;) {
+    for (drop_warning warning;;) {
         edit_until_asked_to_leave();
         const kept_work kept = keep_unsaved_changes(*state);
         say(kept.line);
         if (kept.result != kept_work::dropped) break;
-        if (warned) {
+        if (leave_without_work(warning, *state)) {
             status = exit_work_dropped;
             break;
         }
-        warned = true;
         warn_that_work_would_be_dropped(*state);
         clear_quit_request();
         while (held(editor_action::leave)) rest(10);

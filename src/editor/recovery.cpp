@@ -170,6 +170,13 @@ void warn_that_work_would_be_dropped(editor_state& s) {
     s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
 }
 
+bool leave_without_work(drop_warning& w, const editor_state& s) {
+    if (w.given && w.saved_text == s.saved_text) return true;
+    w.given = true;
+    w.saved_text = s.saved_text;
+    return false;
+}
+
 namespace {
 
 const editor_state* work_to_keep = nullptr;

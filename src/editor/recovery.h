@@ -44,4 +44,17 @@ void keep_work_if_display_is_lost(const editor_state* s);
 // leaves, saying that a second Esc leaves without the changes.
 void warn_that_work_would_be_dropped(editor_state& s);
 
+// That warning, remembered with the level's saved text when it was given:
+// it covers only the work it was given about.
+struct drop_warning {
+    bool given = false;
+    std::string saved_text;
+};
+
+// When the work could not be kept, whether this request leaves without it:
+// only after a warning given since the level was last saved or loaded.
+// Otherwise the warning is remembered as given now (the caller shows it)
+// and the editor stays.
+bool leave_without_work(drop_warning& w, const editor_state& s);
+
 }  // namespace kzx7

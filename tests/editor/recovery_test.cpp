@@ -15,6 +15,7 @@
 #include <string>
 
 #include "editor/recovery.h"
+#include "editor/unsaved_changes.h"
 #include "editor_fixture.h"
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
@@ -201,6 +202,21 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         setenv("XDG_STATE_HOME", (here() + "/" + state_home).c_str(), 1);
     }
     rmdir(disk.c_str());
+}
+
+// When nothing can keep the work, the first request to leave warns and a
+// second leaves without it; a save or load in between spends the warning,
+// so new work after it is warned about again.
+TEST_F(Recovery, ASecondRequestLeavesWithoutTheWorkOnlyUntilTheLevelIsSaved) {
+    drop_warning warning;
+    paint(22, 22);
+    EXPECT_FALSE(leave_without_work(warning, *s));
+    EXPECT_TRUE(leave_without_work(warning, *s));
+    remember_level_as_saved(*s);  // F2 after the warning
+    paint(23, 23);
+    EXPECT_FALSE(leave_without_work(warning, *s));
+    paint(24, 24);
+    EXPECT_TRUE(leave_without_work(warning, *s));
 }
 
 TEST(RecoveryReminder, SaysHowToOpenTheRecoveryFile) {
