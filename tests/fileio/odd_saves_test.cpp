@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "child_process.h"
 #include "fileio/numbered_file.h"
 #include "fileio/safe_replace.h"
 #include "fileio/sibling_name.h"
@@ -24,7 +25,7 @@ using namespace kzx7;
 
 namespace {
 
-constexpr uid_t nobody = 65534;
+constexpr uid_t nobody = unprivileged_user;
 
 void write_file(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -43,32 +44,6 @@ std::string command_output(const std::string& command) {
         while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
         pclose(p);
     }
-    return out;
-}
-
-// Runs `work` in a child process (as the unprivileged user when asked and
-// when the tests run as root) and returns what it returned.
-std::string in_child(bool as_user, const std::function<std::string()>& work) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        if (as_user && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-            _exit(3);
-        const std::string out = work();
-        const ssize_t n = write(fds[1], out.data(), out.size());
-        _exit(n == static_cast<ssize_t>(out.size()) ? 0 : 4);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "level_compare.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
@@ -27,7 +28,7 @@ using namespace kzx7;
 
 namespace {
 
-constexpr uid_t nobody = 65534;
+constexpr uid_t nobody = unprivileged_user;
 bool is_root() { return geteuid() == 0; }
 // The user the unprivileged cases run as.
 uid_t user_id() { return is_root() ? nobody : getuid(); }
@@ -90,15 +91,9 @@ struct outcome {
 // `dir`: as the unprivileged user when `as_user`, with the file size
 // limit `file_limit` (a full disk) for the save when not 0.
 outcome save_and_load(const std::string& dir, const std::string& path, bool as_user, rlim_t file_limit) {
-    int pipe_fds[2];
-    EXPECT_EQ(pipe(pipe_fds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_fds[0]);
-        if (as_user && is_root() && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-            _exit(3);
+    const std::string text = in_child(as_user, [&] {
         alarm(20);  // a blocking open ends the child instead of the test
-        if (chdir(dir.c_str()) != 0) _exit(4);
+        if (chdir(dir.c_str()) != 0) _exit(5);
         rlimit old_limit;
         getrlimit(RLIMIT_FSIZE, &old_limit);
         if (file_limit) {
@@ -114,20 +109,8 @@ outcome save_and_load(const std::string& dir, const std::string& path, bool as_u
         lvl->name = "Unchanged";
         level_settings st = settings;
         const load_report r = load_level_file(path, *lvl, st);
-        const std::string out = std::string(s.ok ? "1" : "0") + "\n" + s.message + "\n" +
-                                (r.ok ? lvl->name : r.describe(path));
-        const ssize_t written = write(pipe_fds[1], out.data(), out.size());
-        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 5);
-    }
-    close(pipe_fds[1]);
-    std::string text;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipe_fds[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-    close(pipe_fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        return std::string(s.ok ? "1" : "0") + "\n" + s.message + "\n" + (r.ok ? lvl->name : r.describe(path));
+    });
     outcome o;
     const size_t a = text.find('\n'), b = text.find('\n', a + 1);
     if (a == std::string::npos || b == std::string::npos) return o;
