@@ -179,7 +179,9 @@ void update_demo(demo_state& demo) {
 
     const GUI_object& list = lists.objects[l_list];
     if (list.value >= 0 && list.value < GUI_LIST_ROWS)
-        std::snprintf(lists.objects[l_chosen].text, GUI_TEXT_SIZE, "Chosen: %s", thebiglist[list.value]);
+        // A row is cut to what the label holds after its words.
+        std::snprintf(lists.objects[l_chosen].text, GUI_TEXT_SIZE, "Chosen: %.*s",
+                      GUI_TEXT_SIZE - int(sizeof "Chosen: "), thebiglist[list.value]);
     std::snprintf(lists.objects[l_box_label].text, GUI_TEXT_SIZE, "%d letters, counter %d",
                   static_cast<int>(std::strlen(lists.objects[l_box].input)), lists.objects[l_box].value);
     // The drop button opens and closes the drop list.
@@ -188,7 +190,8 @@ void update_demo(demo_state& demo) {
     if (drop_button == 1 && demo.drop_button_was == 0) drop.state = !drop.state;
     demo.drop_button_was = drop_button;
     if (drop.value >= 0 && drop.value < GUI_LIST_ROWS)
-        std::snprintf(lists.objects[l_drop_label].text, GUI_TEXT_SIZE, "Ink: %s", thebiglist[drop.value]);
+        std::snprintf(lists.objects[l_drop_label].text, GUI_TEXT_SIZE, "Ink: %.*s",
+                      GUI_TEXT_SIZE - int(sizeof "Ink: "), thebiglist[drop.value]);
 
     set_text(stamp.objects[s_focus], "Front focus: control %d", demo.windows[0].current);
 

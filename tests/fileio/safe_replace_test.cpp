@@ -120,13 +120,17 @@ TEST_F(SafeReplace, ABackupThatIsTheFileItselfIsNotRewrittenWithIt) {
         write_file(path, "old");
         ASSERT_EQ(link(path.c_str(), (path + ".bak1").c_str()), 0);
         write_file(path + ".bak2", "b2");
-        if (users_link) ASSERT_EQ(link(path.c_str(), "replace-test/mine"), 0);
+        if (users_link) {
+            ASSERT_EQ(link(path.c_str(), "replace-test/mine"), 0);
+        }
         const replace_report r = replace_file_contents(path, "new");
         ASSERT_TRUE(r.ok) << r.message;
         EXPECT_EQ(file_bytes(path), "new");
         EXPECT_EQ(file_bytes(path + ".bak1"), "old");
         EXPECT_EQ(file_bytes(path + ".bak2"), "b2");
-        if (users_link) EXPECT_EQ(file_bytes("replace-test/mine"), "new");
+        if (users_link) {
+            EXPECT_EQ(file_bytes("replace-test/mine"), "new");
+        }
         ASSERT_TRUE(replace_file_contents(path, "newer").ok);
         EXPECT_EQ(file_bytes(path + ".bak1"), "new");
         EXPECT_EQ(file_bytes(path + ".bak2"), "old");
