@@ -48,7 +48,7 @@ def run(words, cwd=None, env=None):
 
 def cmake_configure(args, source, build, *extra):
     words = ["cmake", "-S", source, "-B", build, "-G", args.generator,
-             "-DCMAKE_CXX_COMPILER=" + args.cxx, "-DCMAKE_BUILD_TYPE=RelWithDebInfo"]
+             "-DCMAKE_CXX_COMPILER=" + args.cxx, "-DCMAKE_BUILD_TYPE=Debug"]
     if args.flags:
         words += ["-DCMAKE_CXX_FLAGS=" + args.flags, "-DCMAKE_EXE_LINKER_FLAGS=" + args.flags]
     run(words + list(extra))
