@@ -162,10 +162,13 @@ class Session:
             self.env = dict(os.environ, DISPLAY=self.display, **self.extra_env)
             return self
         # Xvfb picks a free display itself and writes its number to a pipe,
-        # so sessions started side by side never race for one.
+        # so sessions started side by side never race for one. Without
+        # -noreset the server resets whenever its last client leaves (a
+        # program killed or ended), and a program started during the reset
+        # finds no display.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                                      "-nolisten", "tcp"], pass_fds=(write_end,),
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
