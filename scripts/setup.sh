@@ -19,7 +19,7 @@ shift || true
 packages=(build-essential cmake ninja-build pkg-config python3
           liballegro4-dev allegro4-doc libloadpng4-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-dev
-          xvfb xdotool imagemagick x11-utils locales acl man-db)
+          xvfb xdotool imagemagick x11-utils locales acl man-db valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,5 @@
-# The fuzz targets, built in a tree of their own with clang (KZX7_FUZZERS:
-# the fuzz preset, or the tests' sub-build in tests/fuzz/CMakeLists.txt).
+# The fuzz targets, built with clang where KZX7_FUZZERS is on: the sanitizer
+# preset (whose tests run each briefly) and the fuzz preset (campaigns).
 # Every library of the module is compiled there with libFuzzer's coverage
 # and the sanitizers (see the root CMakeLists.txt); a target is its one
 # source file linked with the libraries it exercises, so no list of the

@@ -12,7 +12,6 @@ using namespace kzx7;
 namespace {
 
 const double pi = 3.141592653589793;
-const int background = 77;
 
 sprite at(double x, double y, double z, int tex) {
     sprite s;
