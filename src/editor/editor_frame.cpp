@@ -2,7 +2,13 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/disk_ask.h"
 #include "editor/edit_history.h"
+#include "editor/editor_windows.h"
 #include "editor/findings_view.h"
 #include "editor/held_keys.h"
 #include "editor/key_help.h"
@@ -13,8 +19,10 @@
 #include "editor/mouse_cell.h"
 #include "editor/nav_mode.h"
 #include "editor/object_mode.h"
+#include "editor/recovery_take.h"
 #include "editor/texture_chooser.h"
 #include "editor/tools.h"
+#include "gui/rere.h"
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
 
@@ -27,10 +35,19 @@ void draw_common_overlay(BITMAP* target) {
 
 void draw_cursor_circle(BITMAP* target) { circle(target, mouse_x, mouse_y, 20, Cwhite); }
 
-// The notice of a failed save or load, while it lasts.
+// The notice of a save or load, a question or a recovery, while it lasts:
+// its last line at the bottom, any line before it above.
 static void draw_notice(const editor_state& s, BITMAP* target) {
     if (s.notice.empty() || std::chrono::steady_clock::now() >= s.notice_until) return;
-    text_at(target, s.notice.c_str(), 10, 466, Cyellow);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= s.notice.size();) {
+        const std::size_t end = std::min(s.notice.find('\n', at), s.notice.size());
+        lines.push_back(s.notice.substr(at, end - at));
+        at = end + 1;
+    }
+    const int top = 466 - 10 * (static_cast<int>(lines.size()) - 1);
+    for (std::size_t i = 0; i < lines.size(); i++)
+        text_at(target, lines[i].c_str(), 10, top + 10 * static_cast<int>(i), Cyellow);
 }
 
 void handle_scroll_keys(editor_state& s) {
@@ -112,7 +129,8 @@ static void right_button(editor_state& s, grid_cell c) {
     }
 }
 
-bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
+// The level and what every mode shows over it.
+static void draw_level_and_overlay(editor_state& s, BITMAP* back) {
     // The level from above: cells, object markers, navigation points.
     draw_map_2d(back, s.lvl.grid, s.view_center, 0.0, s.pictures);
     draw_object_markers(s, back);
@@ -124,6 +142,45 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (s.edit_mode == mode_nav) draw_nav_status(s, back);
     // The overlay every mode shows.
     draw_common_overlay(back);
+}
+
+// A frame while a window is open: the level under it, the window, the
+// pointer; no other key acts and the buttons edit nothing.
+static bool run_window_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
+    draw_level_and_overlay(s, back);
+    run_open_window(s, back);
+    draw_cursor_circle(back);
+    draw_notice(s, back);
+    blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
+    clear_to_color(back, 0);
+    // The toolkit's latches: the left button for fresh presses, the keys
+    // let go for the next presses.
+    cursorpress = (mouse_b & 1) != 0;
+    clear_vkeybuf();
+    if (!editor_window_open(s)) s.chooser_latch = !edit_button_held();
+    return true;
+}
+
+// Whatever changed the level this frame (a step made, undone or redone)
+// takes a tool's message out of the title, as does its time; and a
+// finding the title names goes once the level no longer has it.
+static void follow_changes(editor_state& s, const std::string& message_before, std::size_t done_before,
+                           std::size_t steps_before) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool changed = s.history.done != done_before || s.history.steps.size() != steps_before;
+    if (s.tools.message != message_before && !s.tools.message.empty())
+        s.message_until = now + notice_time;
+    else if (changed || now >= s.message_until)
+        s.tools.message.clear();
+    if (changed) forget_fixed_finding(s);
+}
+
+bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
+    unmute_released_keys();
+    if (editor_window_open(s)) return run_window_frame(s, back, screen_target);
+    const std::string message_before = s.tools.message;
+    const std::size_t done_before = s.history.done, steps_before = s.history.steps.size();
+    draw_level_and_overlay(s, back);
     // Over the frame only while their key is held: a tool's preview, the
     // findings, the overview, the texture chooser (which covers all that is
     // drawn before it). The cursor is drawn once, over them and under the
@@ -145,6 +202,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     handle_sel34_keys(s);
     handle_mode_keys(s);
     handle_history_keys(s);
+    follow_recovery_step(s);
     handle_next_finding_key(s);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
@@ -173,6 +231,11 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // one step of its own.
     if (held(editor_action::load)) history_record(s.history, edited(s));
     if (handle_file_keys(s)) history_record(s.history, edited(s));
+    // The windows and Ctrl+R; a window opened now takes the keys from the next frame.
+    handle_window_keys(s);
+    follow_changes(s, message_before, done_before, steps_before);
+    // A letter pressed under Ctrl does nothing else until it is released.
+    mute_letters_under_ctrl();
     // Esc ends the editor at the end of the frame.
     return !held(editor_action::leave);
 }

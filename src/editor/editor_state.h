@@ -4,10 +4,14 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "editor/edit_history.h"
-#include "editor/tool_state.h"
+#include "editor/file_chooser.h"
 #include "editor/held_view_state.h"
+#include "editor/settings_form.h"
+#include "editor/tool_state.h"
+#include "fileio/disk_change.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -15,6 +19,7 @@
 #include "pictures/picture_cache.h"
 
 struct DATAFILE;
+struct BITMAP;
 
 namespace kzx7 {
 
@@ -71,6 +76,37 @@ struct editor_state {
     // The overview (M held) and the findings (F4 held, F5).
     overview_state overview;
     findings_state findings;
+
+    // The level file as the editor last read or wrote it: a save does not
+    // replace what changed on disk since without asking first.
+    disk_record on_disk;
+    // A save that asked first: it waits for a new press of its key (F2,
+    // or Enter in the save window) while the notice shows.
+    struct replace_ask {
+        bool asking = false;
+        bool released = false;  // the key was seen up since it asked
+        std::string path;       // the file it asked about
+    } ask;
+
+    // The GUI toolkit's skin, for the windows; none: no window opens.
+    BITMAP* skin = nullptr;
+    // The window open (none, or one of them): while it is, no other key acts.
+    enum class window_id { none, settings, open_file, save_as } window = window_id::none;
+    settings_form settings_window;
+    file_chooser chooser;
+    bool confirming = false;        // a first Enter said what a second one does
+    bool window_keys_latch = true;  // F6, Ctrl+O, Ctrl+Shift+S, Ctrl+R act once per press
+
+    // The recovery taken back with Ctrl+R: removed once a save keeps it,
+    // unless its step was undone first. Those taken are passed over by the
+    // next Ctrl+R.
+    std::string recovery_taken;
+    std::size_t recovery_step = 0;  // history.done right after it was taken
+    std::vector<std::string> recoveries_passed;
+
+    // When the tool's message in the title lapses, and the history's place
+    // it was given at: the next change takes it away.
+    std::chrono::steady_clock::time_point message_until{};
 
     // The start-up level: an empty grid with the four preset wall cells,
     // editing `level_path`.

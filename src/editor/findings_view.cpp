@@ -20,10 +20,6 @@ constexpr int line_step = 10;
 constexpr int list_left = 4;
 constexpr int list_chars = 78;
 
-std::string clipped(const std::string& text, int chars) {
-    return static_cast<int>(text.size()) <= chars ? text : text.substr(0, chars - 3) + "...";
-}
-
 bool view_on(const editor_state& s, int x, int y) {
     return static_cast<int>(s.view_center.x) == x && static_cast<int>(s.view_center.y) == y;
 }
@@ -58,22 +54,24 @@ void draw_findings(const editor_state& s, BITMAP* target) {
         if (f.has_cell()) marks.push_back({f.cell_x, f.cell_y, f.error});
     draw_finding_marks(target, at, s.lvl, marks, reach.walked ? reach.reached : nullptr);
 
-    // The list at the bottom of the screen, on black, each line in its ring's colour.
+    // The list at the bottom of the screen, on black, each finding in its
+    // ring's colour on as many lines as it needs.
     std::vector<std::pair<std::string, int>> lines;
     if (findings.empty()) lines.push_back({"No findings: the checks find nothing wrong", Cgreen});
-    for (const level_finding& f : findings) {
-        if (static_cast<int>(lines.size()) == findings_listed) {
+    for (std::size_t i = 0; i < findings.size(); i++) {
+        if (static_cast<int>(i) == findings_listed) {
             lines.push_back({"... and " + std::to_string(findings.size() - findings_listed) + " more", Cwhite});
             break;
         }
-        lines.push_back({finding_line(f), f.error ? error_ring_colour : warning_ring_colour});
+        const level_finding& f = findings[i];
+        for (std::string& line : wrapped_lines(finding_line(f), list_chars))
+            lines.push_back({std::move(line), f.error ? error_ring_colour : warning_ring_colour});
     }
     const int top = screen_y - 4 - static_cast<int>(lines.size()) * line_step;
     rectfill(target, 0, top - 4, screen_x - 1, screen_y - 1, Cblack);
     hline(target, 0, top - 5, screen_x - 1, Cwhite);
     for (size_t i = 0; i < lines.size(); i++)
-        text_at(target, clipped(lines[i].first, list_chars).c_str(), list_left, top + static_cast<int>(i) * line_step,
-                lines[i].second);
+        text_at(target, lines[i].first.c_str(), list_left, top + static_cast<int>(i) * line_step, lines[i].second);
 }
 
 void handle_next_finding_key(editor_state& s) {
@@ -103,6 +101,36 @@ std::string finding_title(const editor_state& s) {
     const findings_state& fs = s.findings;
     if (fs.name.empty() || !view_on(s, fs.cell_x, fs.cell_y)) return "";
     return " - " + fs.name;
+}
+
+void forget_fixed_finding(editor_state& s) {
+    findings_state& fs = s.findings;
+    if (fs.name.empty()) return;
+    reach_map reach;
+    for (const level_finding& f : editor_findings(s, reach))
+        if (f.has_cell() && f.cell_x == fs.cell_x && f.cell_y == fs.cell_y &&
+            fs.name.size() >= finding_line(f).size() &&
+            fs.name.compare(fs.name.size() - finding_line(f).size(), std::string::npos, finding_line(f)) == 0)
+            return;
+    fs.name.clear();
+}
+
+std::vector<std::string> wrapped_lines(const std::string& text, int chars) {
+    std::vector<std::string> lines;
+    if (chars < 1) chars = 1;
+    const std::size_t width = static_cast<std::size_t>(chars);
+    std::size_t at = 0;
+    while (text.size() - at > width) {
+        // Break after the last space within the line, unless that leaves
+        // less than half a line.
+        std::size_t end = at + width;
+        const std::size_t space = text.rfind(' ', end - 1);
+        if (space != std::string::npos && space >= at + width / 2) end = space + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    lines.push_back(text.substr(at));
+    return lines;
 }
 
 }  // namespace kzx7

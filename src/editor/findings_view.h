@@ -37,4 +37,12 @@ void handle_next_finding_key(editor_state& s);
 // " - finding 2 of 5: ..." while the view stands where F5 put it, else "".
 std::string finding_title(const editor_state& s);
 
+// After a change of the level: the finding the title names is forgotten
+// once the level no longer has it (it was fixed).
+void forget_fixed_finding(editor_state& s);
+
+// `text` in lines of at most `chars` characters, broken after a space
+// where one is near enough, else inside a word: every character shows.
+std::vector<std::string> wrapped_lines(const std::string& text, int chars);
+
 }  // namespace kzx7

@@ -4,14 +4,20 @@
 
 #include <allegro.h>
 
+#include "editor/key_mute.h"
 #include "editor/key_table.h"
 
 namespace kzx7 {
 
-// Any of the action's keys is down.
+// Any of the action's keys is down, and not muted. A letter counts with
+// Ctrl held only for a Ctrl chord, and without it only for a plain key.
 inline bool held(editor_action action) {
-    for (int k : keys_of(action).keys)
-        if (k && key[k]) return true;
+    const action_keys& a = keys_of(action);
+    for (int k : a.keys) {
+        if (!k || !key[k] || key_muted(k)) continue;
+        if (letter_key(k) && a.ctrl_chord != ctrl_held()) continue;
+        return true;
+    }
     return false;
 }
 

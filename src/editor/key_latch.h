@@ -19,11 +19,13 @@ inline bool any_key_down(std::initializer_list<int> keys) {
 // Re-arms the latch when none of the group's keys is down, disarms it otherwise.
 inline void update_latch(bool& latch, std::initializer_list<int> keys) { latch = !any_key_down(keys); }
 
-// The same for a group of actions, with the keys the key table binds them to.
+// The same for a group of actions, with the keys the key table binds them
+// to: any of them down disarms it, with or without Ctrl, muted or not.
 inline void update_latch(bool& latch, std::initializer_list<editor_action> actions) {
     latch = true;
     for (editor_action a : actions)
-        if (held(a)) latch = false;
+        for (int k : keys_of(a).keys)
+            if (k && key[k]) latch = false;
 }
 
 }  // namespace kzx7

@@ -34,9 +34,9 @@ const action_keys bindings[] = {
     {a::sel4_down, {KEY_U}, 0},
     {a::history_control, {KEY_LCONTROL, KEY_RCONTROL}, 0},
     {a::history_shift, {KEY_LSHIFT, KEY_RSHIFT}, 0},
-    {a::undo, {KEY_Z}, 0},
+    {a::undo, {KEY_Z}, 0, true},
     // Ctrl+Y, and Ctrl+Shift+Z (Z without Shift is undo, tested first).
-    {a::redo, {KEY_Y, KEY_Z}, 0},
+    {a::redo, {KEY_Y, KEY_Z}, 0, true},
     {a::save, {KEY_F2}, 0},
     {a::load, {KEY_F3}, 0},
     {a::texture_chooser, {KEY_TAB}, 0},
@@ -54,6 +54,10 @@ const action_keys bindings[] = {
     {a::tool_paste, {KEY_V}, 0},
     {a::tool_move, {KEY_G}, 0},
     {a::tool_remove, {KEY_X}, 0},
+    {a::settings_window, {KEY_F6}, 0},
+    {a::open_file, {KEY_O}, 0, true},
+    {a::save_as, {KEY_S}, 0, true},  // with Shift
+    {a::take_recovery, {KEY_R}, 0, true},
 };
 static_assert(sizeof bindings / sizeof bindings[0] == static_cast<std::size_t>(editor_action::count),
               "one binding per action");
@@ -98,7 +102,18 @@ const std::vector<key_row> rows = {
      "the view to the next finding with a cell (with or without F4), named in the window title"},
     {"arrow keys", in_every_mode, "scroll the view one cell", nullptr},
     {"1, 2, 3", in_every_mode, "Map, Object, Nav point mode", nullptr},
-    {"F2, F3", in_every_mode, "save the level file, load it", nullptr},
+    {"F2, F3", in_every_mode, "save the level file, load it",
+     "save the level file (over a file changed on disk: asks first, F2 again replaces), load it"},
+    {"F6", in_every_mode, "the level's name and settings: Enter applies",
+     "a window with the level's name and six world settings: Tab moves, Enter applies (one undo step), Esc "
+     "closes"},
+    {"Ctrl+O", in_every_mode, "open another level file of the folder",
+     "open another level file: the folder's level files newest first, or a typed name; Enter opens"},
+    {"Ctrl+Shift+S", in_every_mode, "save under a new name and go on with it",
+     "save the level under a typed name and go on editing that file"},
+    {"Ctrl+R", in_every_mode, "take back the newest recovery (unsaved)",
+     "take the newest recovery of the level into the editor as unsaved changes; F2 keeps it and removes the "
+     "recovery file"},
     {"Ctrl+Z", in_every_mode, "undo", nullptr},
     {"Ctrl+Y, Ctrl+Shift+Z", in_every_mode, "redo", nullptr},
     {"Tab (held)", in_every_mode, "the textures: a click chooses one", nullptr},

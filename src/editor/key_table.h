@@ -55,15 +55,23 @@ enum class editor_action {
     tool_paste,
     tool_move,
     tool_remove,
-    count  // not an action: the number of actions
+    // The windows and the files from inside the editor.
+    settings_window,  // the level's name and world settings
+    open_file,        // Ctrl+O: another level file
+    save_as,          // Ctrl+Shift+S: the level under another name
+    take_recovery,    // Ctrl+R: the newest recovery of the level
+    count             // not an action: the number of actions
 };
 
 // What an action reads: up to three Allegro key codes (any one held will
-// do; 0 ends the list) and the bits of mouse_b.
+// do; 0 ends the list) and the bits of mouse_b. A letter acts only with
+// Ctrl held when `ctrl_chord` is set, and only without Ctrl otherwise: while
+// Ctrl is down no letter of the plain keys acts.
 struct action_keys {
     editor_action action;
     int keys[3];
     int buttons;
+    bool ctrl_chord = false;
 };
 
 // The codes of one action.

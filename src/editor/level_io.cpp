@@ -34,23 +34,26 @@ void clear_notice(editor_state& s) {
 
 }  // namespace
 
-void show_notice(editor_state& s, const std::string& text) {
+void show_notice(editor_state& s, const std::string& text, std::chrono::milliseconds lasting) {
     s.notice = text;
-    s.notice_until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    s.notice_until = std::chrono::steady_clock::now() + lasting;
 }
 
-bool save_editor_level(editor_state& s, const std::string& path) {
+bool save_editor_level(editor_state& s, const std::string& path, std::string* why) {
     // The text is built once: written, then remembered as the saved level.
     std::string text = level_text(s.lvl, level_settings::from_globals());
     const save_report r = save_level_text(path, text);
     if (!r.ok) {
         report_failure("save failed, the level is still in memory and \"" + path + "\" was not changed: " +
                        r.message);
+        if (why) *why = r.message;
         show_notice(s, "Save failed: \"" + path + "\" was not changed");
         return false;
     }
     last_reported.clear();
     clear_notice(s);
+    s.on_disk = record_of_bytes(path, text);
+    s.ask = {};
     remember_level_as_saved(s, std::move(text));
     return true;
 }
@@ -71,14 +74,13 @@ bool load_editor_level(editor_state& s, const std::string& path, std::string* wh
     settings.apply_to_globals();
     last_reported.clear();
     clear_notice(s);
+    if (path == s.level_path) {
+        s.on_disk = record_of_file(path, level_file_read_limit);
+        s.ask = {};
+    }
     remember_level_as_saved(s);
     history_note_edit(s.history);
     return true;
-}
-
-bool handle_file_keys(editor_state& s) {
-    if (held(editor_action::save)) save_editor_level(s, s.level_path);
-    return held(editor_action::load) && load_editor_level(s, s.level_path);
 }
 
 }  // namespace kzx7

@@ -6,23 +6,26 @@
 // level count as saved.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "editor/editor_state.h"
 
 namespace kzx7 {
 
-// Read once a frame, after the mouse: KEY_F2 saves, then KEY_F3 loads. True
-// when a load succeeded.
-bool handle_file_keys(editor_state& s);
-
 // Each returns true on success; on failure reports on stderr (a failure
 // repeated frame after frame while the key is held is reported once).
-bool save_editor_level(editor_state& s, const std::string& path);
+// `why`, when given, receives the reason of a failed save. A save to the
+// level's own file takes the file as written: the change on disk is
+// measured from it.
+bool save_editor_level(editor_state& s, const std::string& path, std::string* why = nullptr);
 // `why`, when given, receives the reason of a failed load, and the caller
 // reports it instead of this function.
 bool load_editor_level(editor_state& s, const std::string& path, std::string* why = nullptr);
-// Shows `text` at the bottom of the screen for a few seconds.
-void show_notice(editor_state& s, const std::string& text);
+// How long a notice shows unless a later one replaces it.
+constexpr std::chrono::milliseconds notice_time{4000};
+// Shows `text` at the bottom of the screen for a few seconds (a line
+// break starts a second line above the first).
+void show_notice(editor_state& s, const std::string& text, std::chrono::milliseconds lasting = notice_time);
 
 }  // namespace kzx7

@@ -14,16 +14,22 @@
 #include <memory>
 #include <string>
 
+#include "artwork/artwork_loading.h"
 #include "artwork/artwork_place.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_state.h"
 #include "editor/editor_title.h"
 #include "editor/held_keys.h"
+#include "editor/level_io.h"
 #include "editor/recovery.h"
+#include "editor/recovery_take.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
+#include "fileio/disk_change.h"
 #include "fileio/printable_text.h"
+#include "gui/rere.h"
 #include "levelfile/level_file_argument.h"
+#include "levelfile/level_loader.h"
 #include "model/datafile_items.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
@@ -35,6 +41,10 @@
 using namespace kzx7;
 
 namespace {
+
+const char* const skin_file_name = "skin.bmp";
+// The start-up notice of recoveries stands a little longer than a save's.
+constexpr std::chrono::milliseconds recovery_notice_time{8000};
 
 // The status when unsaved changes were left behind.
 constexpr int exit_work_dropped = 3;
@@ -78,7 +88,23 @@ int main(int argc, char** argv) {
     start_editing(*state);
     // Without a name the editor starts with the start-up level, as it always has.
     if (file.named) open_start_level(*state);
+    // The file as it is now (or that there is none): a save asks first when
+    // it changed since. A file that did not load is replaced as before.
+    if (!state->on_disk.known) state->on_disk = record_of_file(file.path, level_file_read_limit);
     keep_work_if_display_is_lost(state.get());
+    // The windows need the GUI skin; without it the editor still edits.
+    std::string skin_problem;
+    BITMAP* skin = load_checked_bmp(find_artwork(skin_file_name), nullptr, skin_problem);
+    if (skin && (bitmap_color_depth(skin) != 8 || skin->w < GUI_SKIN_COLUMNS * GUI_CELLSIZE ||
+                 skin->h < GUI_SKIN_ROWS * GUI_CELLSIZE)) {
+        destroy_bitmap(skin);
+        skin = nullptr;
+        skin_problem = "\"skin.bmp\" is not the GUI's 8-bit sheet of cells";
+    }
+    if (!skin) say(skin_problem + "; the windows (F6, Ctrl+O, Ctrl+Shift+S) are not available");
+    state->skin = skin;
+    const std::string recoveries = recovery_notice(*state);
+    if (!recoveries.empty() && state->notice.empty()) show_notice(*state, recoveries, recovery_notice_time);
 
     window_title title;
     idle_watch idle;
@@ -126,6 +152,7 @@ int main(int argc, char** argv) {
     keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.
     state.reset();
+    if (skin) destroy_bitmap(skin);
     allegro_exit();
     return status;
 }
