@@ -171,10 +171,11 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
           "one line says where: %r" % err)
     check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written beside the level")
 
-# ... and a start there lists it.
+# ... and that user's next start there lists it (a recovery is offered to
+# its own user only).
 with kzx7e2e.Session(args, "kzx7lev", workdir=s.workdir) as s2:
     s2.env["XDG_STATE_HOME"] = state
-    s2.start()
+    s2.start(prefix=kzx7e2e.UNPRIVILEGED)
     press(s2, "Escape")
     check(s2.wait_exit() == 0, "the editor ends")
     check(kept[0] in s2.stderr() and "open it with" in s2.stderr(), "the start lists it: %r" % s2.stderr())
