@@ -267,6 +267,24 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
           "and says so: %r" % s.stderr())
 
+# Lost in the middle of a held rectangle: the recovery is the level of the
+# last whole frame, the rectangle not yet part of it.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    click(s, *cell_centre(25, 21))
+    s.move(*cell_centre(20, 22))
+    time.sleep(HOLD)
+    s.key_down("r")
+    s.button_down(1)
+    time.sleep(HOLD)
+    s.move(*cell_centre(22, 23))
+    time.sleep(HOLD)
+    s.xvfb.terminate()
+    status = s.wait_exit()
+    check(status == 1, "a display lost during a rectangle ends the editor with status 1 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (25, 21): "10,256"}),
+          "a display lost during a rectangle: kzx7.map.recover holds the level of the last whole frame")
+
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")
 with kzx7e2e.Session(args, "kzx7lev") as s:
