@@ -12,6 +12,7 @@
 #include "editor/settings_form.h"
 #include "editor/tool_state.h"
 #include "fileio/disk_change.h"
+#include "fileio/file_rights.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -67,6 +68,9 @@ struct editor_state {
     // The level file text of the level as last saved or loaded (at first:
     // the start-up level), to tell whether the level has unsaved changes.
     std::string saved_text;
+    // The rights of the level file last read or written, taken from the
+    // descriptor that read or wrote it: what a recovery file gets.
+    file_rights level_rights;
 
     // A short line at the bottom of the screen after a failed save or load,
     // for a few seconds, so the failure is seen without a terminal.

@@ -25,6 +25,11 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+bool exists_on_disk(const std::string& path) {
+    file_identity id;
+    return identity_at(path, id);
+}
+
 std::string base_name(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -80,7 +85,7 @@ void open_chosen_file(editor_state& s) {
     const std::string name = chooser_line(c);
     const std::string path = path_beside_level(s, name);
     std::string problem = name_problem(name, path);
-    if (problem.empty() && !identity_of(path).exists)
+    if (problem.empty() && !exists_on_disk(path))
         problem = "There is no file \"" + name + "\" (Ctrl+Shift+S saves under a new name)";
     if (!problem.empty()) {
         c.problem = problem;
@@ -132,7 +137,7 @@ void save_under_chosen_name(editor_state& s) {
     }
     // Onto a file that exists (the level's own only when it changed on
     // disk), a second Enter replaces it.
-    const bool ask = path == s.level_path ? changed_on_disk(s, path) : identity_of(path).exists;
+    const bool ask = path == s.level_path ? changed_on_disk(s, path) : exists_on_disk(path);
     if (ask && !s.confirming) {
         c.problem = "\"" + name + "\" exists: Enter again replaces it (its bytes go to .bak1)";
         s.confirming = true;

@@ -52,6 +52,7 @@ bool save_editor_level(editor_state& s, const std::string& path, std::string* wh
     }
     last_reported.clear();
     clear_notice(s);
+    if (path == s.level_path) s.level_rights = r.rights;
     s.on_disk = record_of_bytes(path, text);
     s.ask = {};
     remember_level_as_saved(s, std::move(text));
@@ -72,6 +73,7 @@ bool load_editor_level(editor_state& s, const std::string& path, std::string* wh
     // The view, the mode and the selection stay; only the level and the
     // six saved world settings change.
     settings.apply_to_globals();
+    if (path == s.level_path) s.level_rights = r.rights;
     last_reported.clear();
     clear_notice(s);
     if (path == s.level_path) {

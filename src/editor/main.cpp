@@ -127,7 +127,10 @@ int main(int argc, char** argv) {
                 rest(idle_rest_ms);
                 continue;
             }
-            if (!run_editor_frame(*state, game.back_buffer, screen)) return;
+            const bool go_on = run_editor_frame(*state, game.back_buffer, screen);
+            // Whole frames only: what a lost display keeps is never half a change.
+            publish_work_to_keep(*state);
+            if (!go_on) return;
             unsaved_stale = true;
         }
     };

@@ -5,8 +5,8 @@
 // that rewrote nothing) is not: such a file still holds what the program
 // knows, and replacing it loses nothing.
 //
-// A record keeps the file's identity (device, inode, size, modification
-// and change times) beside a hash of its bytes. The identity alone answers
+// A record keeps the file's identity (regular_file.h: device, inode, size,
+// modification time) beside a hash of its bytes. The identity alone answers
 // only when it is unchanged and its times lie well before the record was
 // taken: a file system keeps times in coarse steps, so a write just after
 // ours may leave the same size and times. Otherwise the bytes are read
@@ -17,27 +17,15 @@
 #include <cstdint>
 #include <string>
 
+#include "fileio/regular_file.h"
+
 #pragma GCC visibility push(default)
 namespace kzx7 {
 
-struct file_identity {
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    std::int64_t modified_ns = 0;
-    std::int64_t changed_ns = 0;
-};
-
-inline bool operator==(const file_identity& a, const file_identity& b) {
-    return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified_ns == b.modified_ns && a.changed_ns == b.changed_ns;
-}
-inline bool operator!=(const file_identity& a, const file_identity& b) { return !(a == b); }
-
 // What the program last knew of a file.
 struct disk_record {
-    bool known = false;  // nothing read or written yet: nothing to compare with
+    bool known = false;   // nothing read or written yet: nothing to compare with
+    bool exists = false;  // a file was there
     file_identity identity;
     std::uint64_t size = 0;  // of the bytes hashed
     std::uint64_t hash = 0;
@@ -48,9 +36,14 @@ struct disk_record {
 // in every run.
 std::uint64_t bytes_hash(const std::string& bytes);
 
-// The identity of what is at `path` now (links followed); `exists` false
-// when nothing is there.
-file_identity identity_of(const std::string& path);
+// The identity of what is at `path` now (links followed); false when
+// nothing is there.
+bool identity_at(const std::string& path, file_identity& id);
+
+inline bool same_identity(const file_identity& a, const file_identity& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified_seconds == b.modified_seconds && a.modified_nanoseconds == b.modified_nanoseconds;
+}
 
 // The record after writing `bytes` to `path`, or after reading them from it.
 disk_record record_of_bytes(const std::string& path, const std::string& bytes);

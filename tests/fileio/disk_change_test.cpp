@@ -92,7 +92,8 @@ TEST(DiskChange, RecordOfWrittenBytesAndFollowingANewInode) {
     EXPECT_EQ(compare_with_disk(r, path, limit), disk_change::unchanged);
 
     write_file(path + ".new", "abc");
-    const file_identity fresh = identity_of(path + ".new");
+    file_identity fresh;
+    ASSERT_TRUE(identity_at(path + ".new", fresh));
     std::rename((path + ".new").c_str(), path.c_str());
     EXPECT_EQ(compare_with_disk(r, path, limit), disk_change::unchanged);
     EXPECT_EQ(r.identity.inode, fresh.inode);
@@ -109,7 +110,7 @@ TEST(DiskChange, FilesAppearingWhereNoneWas) {
     unlink(path.c_str());
     disk_record none = record_of_file(path, limit);
     ASSERT_TRUE(none.known);
-    EXPECT_FALSE(none.identity.exists);
+    EXPECT_FALSE(none.exists);
     EXPECT_EQ(compare_with_disk(none, path, limit), disk_change::unchanged);
     write_file(path, "x");
     EXPECT_EQ(compare_with_disk(none, path, limit), disk_change::changed);
