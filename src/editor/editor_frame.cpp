@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "editor/edit_history.h"
+#include "edit/edit_history.h"
 #include "editor/findings_view.h"
 #include "editor/held_keys.h"
 #include "editor/key_help.h"
@@ -173,6 +173,8 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // one step of its own.
     if (held(editor_action::load)) history_record(s.history, edited(s));
     if (handle_file_keys(s)) history_record(s.history, edited(s));
+    // A load or an undo may have changed the level's world settings.
+    publish_world_settings(s.settings);
     // Esc ends the editor at the end of the frame.
     return !held(editor_action::leave);
 }

@@ -1,8 +1,17 @@
 #include "editor/editor_state.h"
 
 #include "model/cell_code.h"
+#include "model/texture_numbers.h"
 
 namespace kzx7 {
+
+level_settings start_up_settings() {
+    level_settings s = level_settings::from_globals();
+    s.of(moon_sun) = sun_texture;
+    return s;
+}
+
+void publish_world_settings(const level_settings& settings) { settings.apply_to_globals(); }
 
 void set_preset_cells(level& lvl) {
     for (int x = 0; x < grid_size; x++)

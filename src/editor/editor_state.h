@@ -5,9 +5,9 @@
 #include <chrono>
 #include <string>
 
-#include "editor/edit_history.h"
-#include "editor/tool_state.h"
+#include "edit/edit_history.h"
 #include "editor/held_view_state.h"
+#include "editor/tool_state.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -20,6 +20,16 @@ namespace kzx7 {
 
 enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
 
+// The world settings a new level starts with: the compiled defaults of
+// world.h, but moon_sun 16 (the sun's picture) instead of 255, which names
+// no picture of the textures, so that a level saved before any load
+// carries a sun.
+level_settings start_up_settings();
+
+// Sets the globals of world.h, which the game's routines read, from the
+// level's settings. The only place the editor writes them.
+void publish_world_settings(const level_settings& settings);
+
 struct editor_state {
     DATAFILE* textures = nullptr;
     int texture_total = 0;  // texture numbers 0 .. texture_total - 1 name pictures
@@ -27,6 +37,10 @@ struct editor_state {
 
     swarden combatants[8];
     level lvl;
+    // The level's world settings. The game's routines read them from the
+    // globals of world.h: the editor sets those from this value
+    // (publish_world_settings).
+    level_settings settings = start_up_settings();
 
     vector view_center{25, 25, 0};
     int edit_mode = mode_map;
@@ -83,7 +97,7 @@ struct editor_state {
 void start_editing(editor_state& s);
 
 // The level, its pending warp end, the world settings and links 1 and 2, as the history sees them.
-inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending, &s.sel1, &s.sel2}; }
+inline edited_level edited(editor_state& s) { return {s.lvl, s.warp_end_pending, s.settings, &s.sel1, &s.sel2}; }
 
 // The four wall cells every new level starts with.
 void set_preset_cells(level& lvl);

@@ -31,7 +31,7 @@ bool view_on(const editor_state& s, int x, int y) {
 }  // namespace
 
 std::vector<level_finding> editor_findings(const editor_state& s, reach_map& reach) {
-    std::vector<level_finding> all = level_findings(s.lvl, level_settings::from_globals(), s.texture_total);
+    std::vector<level_finding> all = level_findings(s.lvl, s.settings, s.texture_total);
     reach = walk_from_warp_ins(s.lvl);
     for (level_finding& f : play_findings(s.lvl, reach)) all.push_back(std::move(f));
     return all;

@@ -41,7 +41,7 @@ void show_notice(editor_state& s, const std::string& text) {
 
 bool save_editor_level(editor_state& s, const std::string& path) {
     // The text is built once: written, then remembered as the saved level.
-    std::string text = level_text(s.lvl, level_settings::from_globals());
+    std::string text = level_text(s.lvl, s.settings);
     const save_report r = save_level_text(path, text);
     if (!r.ok) {
         report_failure("save failed, the level is still in memory and \"" + path + "\" was not changed: " +
@@ -56,7 +56,7 @@ bool save_editor_level(editor_state& s, const std::string& path) {
 }
 
 bool load_editor_level(editor_state& s, const std::string& path, std::string* why) {
-    level_settings settings = level_settings::from_globals();
+    level_settings settings = s.settings;
     const load_report r = load_level_file(path, s.lvl, settings);
     if (!r.ok) {
         if (why)
@@ -68,7 +68,7 @@ bool load_editor_level(editor_state& s, const std::string& path, std::string* wh
     }
     // The view, the mode and the selection stay; only the level and the
     // six saved world settings change.
-    settings.apply_to_globals();
+    s.settings = settings;
     last_reported.clear();
     clear_notice(s);
     remember_level_as_saved(s);

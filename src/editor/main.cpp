@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
     watch_input_activity();
 
     auto state = std::make_unique<editor_state>(game.textures, file.path);
-    moon_sun = 16;
-    start_editing(*state);
+    publish_world_settings(state->settings);
     // Without a name the editor starts with the start-up level, as it always has.
     if (file.named) open_start_level(*state);
     keep_work_if_display_is_lost(state.get());

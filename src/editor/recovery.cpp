@@ -132,7 +132,7 @@ std::string recovery_reminder(const std::string& level_path) {
 kept_work keep_unsaved_changes(const editor_state& s) {
     kept_work k;
     if (!level_has_unsaved_changes(s)) return k;
-    const std::string text = level_text(s.lvl, level_settings::from_globals());
+    const std::string text = level_text(s.lvl, s.settings);
     std::string dir, base;
     split_path(s.level_path, dir, base);
     const long name_max = folder_name_max(dir);

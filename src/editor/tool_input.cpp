@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/cell_tools.h"
+#include "edit/cell_tools.h"
 #include "editor/held_keys.h"
 #include "editor/tools.h"
 #include "model/cell_code.h"

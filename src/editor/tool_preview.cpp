@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/cell_tools.h"
+#include "edit/cell_tools.h"
 #include "editor/tools.h"
 #include "model/cell_geometry.h"
-#include "model/world.h"
 #include "model/top_view_scale.h"
+#include "model/world.h"
 
 namespace kzx7 {
 

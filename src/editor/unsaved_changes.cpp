@@ -6,12 +6,10 @@
 
 namespace kzx7 {
 
-void remember_level_as_saved(editor_state& s) { s.saved_text = level_text(s.lvl, level_settings::from_globals()); }
+void remember_level_as_saved(editor_state& s) { s.saved_text = level_text(s.lvl, s.settings); }
 
 void remember_level_as_saved(editor_state& s, std::string text) { s.saved_text = std::move(text); }
 
-bool level_has_unsaved_changes(const editor_state& s) {
-    return level_text(s.lvl, level_settings::from_globals()) != s.saved_text;
-}
+bool level_has_unsaved_changes(const editor_state& s) { return level_text(s.lvl, s.settings) != s.saved_text; }
 
 }  // namespace kzx7

@@ -43,8 +43,8 @@ TEST_F(FileKeys, F2SavesAndF3LoadsOnlyTheLevelAndItsSettings) {
     // Change the level, the settings and everything the file must not touch.
     s->lvl.grid[3][4] = {0, 0};
     s->lvl.name = "Changed";
-    ceiling_height = 3.5;
-    moon_sun = 26;
+    s->settings.of(ceiling_height) = 3.5;
+    s->settings.of(moon_sun) = 26;
     s->view_center = vector(7, 8, 0);
     s->edit_mode = mode_nav;
     s->cur_texture = 5;
@@ -55,6 +55,9 @@ TEST_F(FileKeys, F2SavesAndF3LoadsOnlyTheLevelAndItsSettings) {
     tap({KEY_F3});
 
     EXPECT_EQ(every_field(s->lvl), saved);
+    EXPECT_EQ(s->settings.of(ceiling_height), 2.0);
+    EXPECT_EQ(s->settings.of(moon_sun), 16);
+    // and the game's globals follow the level's settings.
     EXPECT_EQ(ceiling_height, 2.0);
     EXPECT_EQ(moon_sun, 16);
     EXPECT_EQ(s->view_center.x, 7);

@@ -3,8 +3,7 @@
 using namespace kzx7;
 
 void EditorTest::SetUp() {
-    moon_sun = 16;  // as the editor sets it at start-up,
-    start_editing(*s);  // and then starts editing from there
+    start_editing(*s);
     reset_input(600, 460);
 }
 

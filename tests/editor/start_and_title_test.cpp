@@ -1,13 +1,12 @@
 // The level named on the command line at start-up, the window title, and
 // when the frame loops may rest.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
-#include "editor/edit_history.h"
+#include "edit/edit_history.h"
 #include "editor/editor_title.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
@@ -38,9 +37,8 @@ protected:
     std::unique_ptr<editor_screen> start() {
         auto ed = std::make_unique<editor_screen>();
         ed->s->level_path = start_level_file;
-        moon_sun = 16;
-        start_editing(*ed->s);
         loaded = open_start_level(*ed->s);
+        publish_world_settings(ed->s->settings);
         return ed;
     }
     level_settings kept;
@@ -62,7 +60,7 @@ TEST_F(StartLevel, AnExistingFileIsOpenedAsIfF3LoadedItAndCountsAsSaved) {
     EXPECT_EQ(s.lvl.name, "Arena");
     EXPECT_EQ(s.lvl.grid[3][4].code, 270);
     EXPECT_EQ(s.lvl.grid[28][25].code, 0);  // no preset cells
-    EXPECT_EQ(level_text(s.lvl, level_settings::from_globals()), level_text(*other, settings));
+    EXPECT_EQ(level_text(s.lvl, s.settings), level_text(*other, settings));
     EXPECT_FALSE(level_has_unsaved_changes(s));
     EXPECT_EQ(undo_count(s.history), 0u);
     EXPECT_TRUE(s.notice.empty());

@@ -1,16 +1,15 @@
 // The held-key tools on a small level, driven through real frames: each
 // tool's effect compared with the expected level, then undone and redone
 // as one step, and the level checks finding no new error.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 #include "check/level_checks.h"
 #include "check/play_checks.h"
+#include "edit/level_clip.h"
 #include "editor/editor_title.h"
-#include "editor/level_clip.h"
 #include "editor_fixture.h"
 #include "level_compare.h"
 
