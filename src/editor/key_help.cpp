@@ -21,7 +21,7 @@ constexpr int text_column = key_column + 8 * 22;
 constexpr int text_chars = (panel_right - 8 - text_column) / 8;
 constexpr int line_chars = (panel_right - 8 - key_column) / 8;
 
-void add(std::vector<help_line>& out, const char* k, const std::string& what) {
+void add(std::vector<help_line>& out, const std::string& k, const std::string& what) {
     out.push_back({help_line::key, k, what});
 }
 
