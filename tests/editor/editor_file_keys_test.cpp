@@ -37,7 +37,7 @@ protected:
 TEST_F(FileKeys, F2SavesAndF3LoadsOnlyTheLevelAndItsSettings) {
     s->lvl.grid[3][4] = {260, 20};
     tap({KEY_F2});
-    EXPECT_EQ(file_bytes(level_file_name), level_text(s->lvl, level_settings::from_globals()));
+    EXPECT_EQ(file_bytes(level_file_name), level_text(s->lvl, s->settings));
     const std::string saved = every_field(s->lvl);
 
     // Change the level, the settings and everything the file must not touch.
@@ -130,7 +130,7 @@ TEST_F(FileKeys, EscAndF2InOneFrameSaveBeforeLeaving) {
     press(KEY_F2);
     press(KEY_ESC);
     EXPECT_FALSE(frame());
-    EXPECT_EQ(file_bytes(level_file_name), level_text(s->lvl, level_settings::from_globals()));
+    EXPECT_EQ(file_bytes(level_file_name), level_text(s->lvl, s->settings));
 }
 
 TEST_F(FileKeys, FailuresLeaveEverythingAndAreReportedOnceWhileHeld) {
@@ -178,7 +178,7 @@ TEST_F(FileKeys, SuccessClearsTheFailureNoticeAtOnce) {
             frame();
             EXPECT_GT(notice_pixels(shown), 100);
             if (!then_save) {
-                ASSERT_TRUE(save_level_file(level_file_name, s->lvl, level_settings::from_globals()).ok);
+                ASSERT_TRUE(save_level_file(level_file_name, s->lvl, s->settings).ok);
             }
             EXPECT_TRUE(then_save ? save_editor_level(*s, level_file_name) : load_editor_level(*s, level_file_name));
             frame();

@@ -85,7 +85,7 @@ TEST_F(EditorTest, OverviewWindowStaysInsideTheGridsFrame) {
 
 TEST_F(EditorTest, AClickOnTheOverviewCentresTheViewAndPaintsNothing) {
     clear_level(s->lvl);
-    const std::string before = level_text(s->lvl, level_settings::from_globals());
+    const std::string before = level_text(s->lvl, s->settings);
     press(KEY_M);
     mouse_x = overview_x(40);
     mouse_y = overview_y(7);
@@ -100,7 +100,7 @@ TEST_F(EditorTest, AClickOnTheOverviewCentresTheViewAndPaintsNothing) {
     frame();
     mouse_b = 0;
     frame();
-    EXPECT_EQ(level_text(s->lvl, level_settings::from_globals()), before);
+    EXPECT_EQ(level_text(s->lvl, s->settings), before);
 
     // A paint at the middle of the screen lands on the clicked cell.
     ed.click(40, 7);
