@@ -2,7 +2,7 @@
 // buttons each action reads (the handlers ask the table), and the rows that
 // describe them to people: the F1 key help, the README's key table and the
 // manual pages all print these rows. Nothing here reads the keyboard
-// (held_keys.h does), so a program that prints the rows needs no screen.
+// (editor_input.h does), so a program that prints the rows needs no screen.
 #pragma once
 
 #include <string>

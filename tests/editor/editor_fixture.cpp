@@ -1,9 +1,11 @@
 #include "editor_fixture.h"
 
+#include "editor/unsaved_changes.h"
+
 using namespace kzx7;
 
 void EditorTest::SetUp() {
-    start_editing(*s);
+    start_editing(s->doc);
     reset_input(600, 460);
 }
 
