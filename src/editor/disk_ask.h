@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 
 namespace kzx7 {
@@ -20,10 +21,10 @@ constexpr std::chrono::milliseconds ask_time{8000};
 
 // Read once a frame, after the mouse: KEY_F2 saves (asking first over a
 // change on disk), then KEY_F3 loads. True when a load succeeded.
-bool handle_file_keys(editor_state& s);
+bool handle_file_keys(editor_state& s, const editor_input& in);
 
 // F2 alone.
-void handle_save_key(editor_state& s);
+void handle_save_key(editor_state& s, const editor_input& in);
 
 // A save to the level's file as F2 makes it: the recovery it keeps goes.
 bool save_level_as_f2_does(editor_state& s);
@@ -31,7 +32,7 @@ bool save_level_as_f2_does(editor_state& s);
 // Whether the file at `path` holds something the editor would replace
 // without having read it: for the level's file, bytes other than those it
 // last read or wrote.
-bool changed_on_disk(editor_state& s, const std::string& path);
+bool changed_on_disk(level_document& d, const std::string& path);
 
 // The question's notice for `path`, with the key that answers it.
 std::string replace_question(const std::string& path, const char* key_again);

@@ -1,7 +1,6 @@
 #include "editor/editor_windows.h"
 
 #include "editor/disk_ask.h"
-#include "editor/held_keys.h"
 #include "editor/key_latch.h"
 #include "editor/level_io.h"
 #include "editor/recovery.h"
@@ -36,24 +35,24 @@ std::string base_name(const std::string& path) {
 }
 
 // Keys down as a window opens (the O of Ctrl+O, F6) type nothing into it.
-void latch_held_keys() {
+void latch_held_keys(const editor_input& in) {
     for (int k = 0; k < GUI_LATCHED_KEYS && k < KEY_MAX; k++)
-        if (key[k]) keyspressed[k] = true;
+        if (in.keys[k]) keyspressed[k] = true;
 }
 
-void open_window(editor_state& s, window_id w) {
+void open_window(editor_state& s, const editor_input& in, window_id w) {
     s.window = w;
     s.confirming = false;
-    latch_held_keys();
+    latch_held_keys(in);
 }
 
-void close_window(editor_state& s) {
+void close_window(editor_state& s, const editor_input& in) {
     s.window = window_id::none;
     s.confirming = false;
     // Enter or Esc, still down, and a button still held on the close box
     // belong to the window until they are released.
-    mute_held_keys();
-    if (edit_button_held()) s.chooser_owns_mouse = true;
+    mute_held_keys(in.keys);
+    if (edit_button_held(in)) s.latches.chooser_owns_mouse = true;
 }
 
 // Why a typed name cannot name the file, else "".
@@ -65,22 +64,22 @@ std::string name_problem(const std::string& name, const std::string& path) {
     return p.empty() ? "" : "Not a name here: " + p;
 }
 
-void apply_settings(editor_state& s) {
-    level_settings settings = level_settings::from_globals();
+void apply_settings(editor_state& s, const editor_input& in) {
+    level_settings settings = s.doc.settings;
     std::string why;
     // What was edited before is a step of its own, the settings the next.
-    history_record(s.history, edited(s));
-    if (!apply_setting_texts(settings_form_texts(s.settings_window), s.lvl, settings, why)) {
+    history_record(s.doc.history, edited(s));
+    if (!apply_setting_texts(settings_form_texts(s.settings_window), s.doc.lvl, settings, why)) {
         s.settings_window.problem = "Not applied: " + why;
         return;
     }
-    settings.apply_to_globals();
-    history_note_edit(s.history);
-    history_record(s.history, edited(s));
-    close_window(s);
+    s.doc.settings = settings;
+    history_note_edit(s.doc.history);
+    history_record(s.doc.history, edited(s));
+    close_window(s, in);
 }
 
-void open_chosen_file(editor_state& s) {
+void open_chosen_file(editor_state& s, const editor_input& in) {
     file_chooser& c = s.chooser;
     const std::string name = chooser_line(c);
     const std::string path = path_beside_level(s, name);
@@ -92,7 +91,7 @@ void open_chosen_file(editor_state& s) {
         s.confirming = false;
         return;
     }
-    const bool unsaved = level_has_unsaved_changes(s);
+    const bool unsaved = level_has_unsaved_changes(s.doc);
     if (unsaved && !s.confirming) {
         c.problem =
             "The level has unsaved changes: Enter again opens \"" + name + "\", the changes kept in a recovery file";
@@ -109,23 +108,24 @@ void open_chosen_file(editor_state& s) {
         }
         kept_line = kept.line;
     }
-    const std::string old_path = s.level_path;
-    s.level_path = path;
+    const std::string old_path = s.doc.path;
+    s.doc.path = path;
     std::string why;
-    if (!load_editor_level(s, path, &why)) {
-        s.level_path = old_path;
+    if (!load_editor_level(s.doc, s.notice, path, &why)) {
+        s.doc.path = old_path;
         c.problem = why;
         s.confirming = false;
         return;
     }
-    start_editing(s);
+    start_editing(s.doc);
+    s.ask = {};
     s.recovery_taken.clear();
     s.recoveries_passed.clear();
-    close_window(s);
-    show_notice(s, kept_line.empty() ? "Opened \"" + name + "\"" : "Opened \"" + name + "\";\n" + kept_line);
+    close_window(s, in);
+    show_notice(s.notice, kept_line.empty() ? "Opened \"" + name + "\"" : "Opened \"" + name + "\";\n" + kept_line);
 }
 
-void save_under_chosen_name(editor_state& s) {
+void save_under_chosen_name(editor_state& s, const editor_input& in) {
     file_chooser& c = s.chooser;
     const std::string name = chooser_line(c);
     const std::string path = path_beside_level(s, name);
@@ -137,62 +137,64 @@ void save_under_chosen_name(editor_state& s) {
     }
     // Onto a file that exists (the level's own only when it changed on
     // disk), a second Enter replaces it.
-    const bool ask = path == s.level_path ? changed_on_disk(s, path) : exists_on_disk(path);
+    const bool ask = path == s.doc.path ? changed_on_disk(s.doc, path) : exists_on_disk(path);
     if (ask && !s.confirming) {
         c.problem = "\"" + name + "\" exists: Enter again replaces it (its bytes go to .bak1)";
         s.confirming = true;
         return;
     }
     std::string why;
-    const std::string old_path = s.level_path;
-    s.level_path = path;
-    if (!save_editor_level(s, path, &why)) {
-        s.level_path = old_path;
+    const std::string old_path = s.doc.path;
+    s.doc.path = path;
+    if (!save_editor_level(s.doc, s.notice, path, &why)) {
+        s.doc.path = old_path;
         c.problem = "Not saved: " + why;
         s.confirming = false;
         return;
     }
     // The work a taken recovery held is in a file now.
     drop_saved_recovery(s);
+    s.ask = {};
     if (path != old_path) s.recoveries_passed.clear();
-    close_window(s);
-    show_notice(s, "Saved as \"" + name + "\": editing it from now on");
+    close_window(s, in);
+    show_notice(s.notice, "Saved as \"" + name + "\": editing it from now on");
 }
 
 }  // namespace
 
 std::string path_beside_level(const editor_state& s, const std::string& name) {
     if (name.find('/') != std::string::npos) return name;
-    return folder_of(s.level_path) + name;
+    return folder_of(s.doc.path) + name;
 }
 
-void handle_window_keys(editor_state& s) {
+void handle_window_keys(editor_state& s, const editor_input& in) {
     if (s.window_keys_latch) {
-        const bool shift = held(editor_action::history_shift);
-        if (held(editor_action::take_recovery)) {
+        const bool shift = held(in, editor_action::history_shift);
+        if (held(in, editor_action::take_recovery)) {
             take_recovery(s);
-        } else if (!s.skin && (held(editor_action::settings_window) || held(editor_action::open_file) ||
-                               (held(editor_action::save_as) && shift))) {
-            show_notice(s, "No window: the GUI skin \"skin.bmp\" was not loaded");
-        } else if (held(editor_action::settings_window)) {
-            open_settings_form(s.settings_window, setting_texts_of(s.lvl, level_settings::from_globals()));
-            open_window(s, window_id::settings);
-        } else if (held(editor_action::open_file)) {
-            const std::string folder = folder_of(s.level_path);
+        } else if (!s.skin && (held(in, editor_action::settings_window) || held(in, editor_action::open_file) ||
+                               (held(in, editor_action::save_as) && shift))) {
+            show_notice(s.notice, "No window: the GUI skin \"skin.bmp\" was not loaded");
+        } else if (held(in, editor_action::settings_window)) {
+            open_settings_form(s.settings_window, setting_texts_of(s.doc.lvl, s.doc.settings));
+            open_window(s, in, window_id::settings);
+        } else if (held(in, editor_action::open_file)) {
+            const std::string folder = folder_of(s.doc.path);
             const std::vector<std::string> names = files_newest_first(folder, level_suffix);
             open_file_chooser(s.chooser, "Open a level", names, names.empty() ? "" : names.front(), true);
             s.chooser.problem = names.empty() ? "No level file (*.map) in this folder: type a name" : "";
-            open_window(s, window_id::open_file);
-        } else if (held(editor_action::save_as) && shift) {
-            open_file_chooser(s.chooser, "Save as", {}, base_name(s.level_path), false);
-            open_window(s, window_id::save_as);
+            open_window(s, in, window_id::open_file);
+        } else if (held(in, editor_action::save_as) && shift) {
+            open_file_chooser(s.chooser, "Save as", {}, base_name(s.doc.path), false);
+            open_window(s, in, window_id::save_as);
         }
     }
-    update_latch(s.window_keys_latch, {editor_action::settings_window, editor_action::open_file, editor_action::save_as,
-                                       editor_action::take_recovery});
+    update_latch(s.window_keys_latch, in,
+                 {editor_action::settings_window, editor_action::open_file, editor_action::save_as,
+                  editor_action::take_recovery});
 }
 
-void run_open_window(editor_state& s, BITMAP* target) {
+void run_open_window(editor_state& s, const editor_input& in, BITMAP* target) {
     window_outcome o = window_outcome::open;
     switch (s.window) {
         case window_id::settings: o = run_settings_form(s.settings_window, target, s.skin); break;
@@ -207,14 +209,14 @@ void run_open_window(editor_state& s, BITMAP* target) {
         case window_id::none: return;
     }
     if (o == window_outcome::closed) {
-        close_window(s);
+        close_window(s, in);
         return;
     }
     if (o != window_outcome::enter) return;
     switch (s.window) {
-        case window_id::settings: apply_settings(s); break;
-        case window_id::open_file: open_chosen_file(s); break;
-        case window_id::save_as: save_under_chosen_name(s); break;
+        case window_id::settings: apply_settings(s, in); break;
+        case window_id::open_file: open_chosen_file(s, in); break;
+        case window_id::save_as: save_under_chosen_name(s, in); break;
         case window_id::none: break;
     }
 }

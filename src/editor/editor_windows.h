@@ -7,6 +7,7 @@
 // it is released.
 #pragma once
 
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 
 namespace kzx7 {
@@ -14,11 +15,11 @@ namespace kzx7 {
 inline bool editor_window_open(const editor_state& s) { return s.window != editor_state::window_id::none; }
 
 // The keys that open the windows and take a recovery, once per press.
-void handle_window_keys(editor_state& s);
+void handle_window_keys(editor_state& s, const editor_input& in);
 
 // The open window's pass of the frame over `target`: its keys, its mouse,
 // and what its Enter does.
-void run_open_window(editor_state& s, BITMAP* target);
+void run_open_window(editor_state& s, const editor_input& in, BITMAP* target);
 
 // Where a typed name points: a name without "/" lies in the level file's
 // folder, one with "/" as typed.

@@ -17,9 +17,9 @@
 #include "artwork/artwork_loading.h"
 #include "artwork/artwork_place.h"
 #include "editor/editor_frame.h"
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 #include "editor/editor_title.h"
-#include "editor/held_keys.h"
 #include "editor/level_io.h"
 #include "editor/recovery.h"
 #include "editor/recovery_take.h"
@@ -57,10 +57,6 @@ void say(const std::string& line) {
 // while frames run it is done this often, and once more before resting.
 constexpr auto unsaved_check_interval = std::chrono::milliseconds(100);
 
-bool notice_showing(const editor_state& s) {
-    return !s.notice.empty() && std::chrono::steady_clock::now() < s.notice_until;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,13 +80,13 @@ int main(int argc, char** argv) {
     watch_input_activity();
 
     auto state = std::make_unique<editor_state>(game.textures, file.path);
-    moon_sun = 16;
-    start_editing(*state);
     // Without a name the editor starts with the start-up level, as it always has.
-    if (file.named) open_start_level(*state);
+    if (file.named) open_start_level(state->doc, state->notice);
+    publish_world_settings(state->doc.settings);
+    const editor_input input = allegro_input();
     // The file as it is now (or that there is none): a save asks first when
     // it changed since. A file that did not load is replaced as before.
-    if (!state->on_disk.known) state->on_disk = record_of_file(file.path, level_file_read_limit);
+    if (!state->doc.on_disk.known) state->doc.on_disk = record_of_file(file.path, level_file_read_limit);
     keep_work_if_display_is_lost(state.get());
     // The windows need the GUI skin; without it the editor still edits.
     std::string skin_problem;
@@ -104,7 +100,7 @@ int main(int argc, char** argv) {
     if (!skin) say(skin_problem + "; the windows (F6, Ctrl+O, Ctrl+Shift+S) are not available");
     state->skin = skin;
     const std::string recoveries = recovery_notice(*state);
-    if (!recoveries.empty() && state->notice.empty()) show_notice(*state, recoveries, recovery_notice_time);
+    if (!recoveries.empty() && state->notice.text.empty()) show_notice(state->notice, recoveries, recovery_notice_time);
 
     window_title title;
     idle_watch idle;
@@ -115,19 +111,19 @@ int main(int argc, char** argv) {
     auto edit_until_asked_to_leave = [&] {
         for (;;) {
             if (quit_requested()) return;
-            const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(*state));
+            const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(state->notice));
             const auto now = std::chrono::steady_clock::now();
             if (unsaved_stale && (!frame || now - unsaved_checked >= unsaved_check_interval)) {
-                unsaved = level_has_unsaved_changes(*state);
+                unsaved = level_has_unsaved_changes(state->doc);
                 unsaved_stale = false;
                 unsaved_checked = now;
             }
-            show_window_title(title, editor_title(*state, unsaved, mouse_x, mouse_y));
+            show_window_title(title, editor_title(*state, unsaved, pointer_x(input), pointer_y(input)));
             if (!frame) {
                 rest(idle_rest_ms);
                 continue;
             }
-            const bool go_on = run_editor_frame(*state, game.back_buffer, screen);
+            const bool go_on = run_editor_frame(*state, input, game.back_buffer, screen);
             // Whole frames only: what a lost display keeps is never half a change.
             publish_work_to_keep(*state);
             if (!go_on) return;
@@ -150,7 +146,7 @@ int main(int argc, char** argv) {
         }
         warn_that_work_would_be_dropped(*state);
         clear_quit_request();
-        while (held(editor_action::leave)) rest(10);
+        while (held(input, editor_action::leave)) rest(10);
     }
     keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.

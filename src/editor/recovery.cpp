@@ -204,22 +204,22 @@ kept_work keep_unsaved_changes(const work_to_keep& w) {
 
 kept_work keep_unsaved_changes(const editor_state& s) {
     work_to_keep w;
-    w.level_path = s.level_path;
-    w.text = level_text(s.lvl, level_settings::from_globals());
-    w.unsaved = w.text != s.saved_text;
-    w.rights = s.level_rights;
+    w.level_path = s.doc.path;
+    w.text = level_text(s.doc.lvl, s.doc.settings);
+    w.unsaved = w.text != s.doc.saved_text;
+    w.rights = s.doc.rights;
     return keep_unsaved_changes(w);
 }
 
 void warn_that_work_would_be_dropped(editor_state& s) {
-    s.notice = "Changes cannot be kept anywhere: Esc again leaves without them";
-    s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
+    s.notice.text = "Changes cannot be kept anywhere: Esc again leaves without them";
+    s.notice.until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
 }
 
 bool leave_without_work(drop_warning& w, const editor_state& s) {
-    if (w.given && w.saved_text == s.saved_text) return true;
+    if (w.given && w.saved_text == s.doc.saved_text) return true;
     w.given = true;
-    w.saved_text = s.saved_text;
+    w.saved_text = s.doc.saved_text;
     return false;
 }
 
@@ -265,11 +265,11 @@ void publish_work_to_keep(const editor_state& s) {
     if (!keeping.load(std::memory_order_relaxed)) return;
     published_work& p = published();
     std::lock_guard<std::mutex> hold(p.lock);
-    p.lvl = s.lvl;
-    p.settings = level_settings::from_globals();
-    if (p.saved_text != s.saved_text) p.saved_text = s.saved_text;
-    if (p.level_path != s.level_path) p.level_path = s.level_path;
-    p.rights = s.level_rights;
+    p.lvl = s.doc.lvl;
+    p.settings = s.doc.settings;
+    if (p.saved_text != s.doc.saved_text) p.saved_text = s.doc.saved_text;
+    if (p.level_path != s.doc.path) p.level_path = s.doc.path;
+    p.rights = s.doc.rights;
     p.wanted = true;
 }
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "editor/level_io.h"
+#include "editor/notice.h"
 #include "editor/recovery.h"
 #include "levelfile/level_loader.h"
 
@@ -26,7 +26,7 @@ std::string base_name(const std::string& path) {
 
 std::vector<std::string> own_recoveries(const editor_state& s) {
     std::vector<std::string> own;
-    for (const std::string& p : recovery_files(s.level_path))
+    for (const std::string& p : recovery_files(s.doc.path))
         if (own_file(p) &&
             std::find(s.recoveries_passed.begin(), s.recoveries_passed.end(), p) == s.recoveries_passed.end())
             own.push_back(p);
@@ -36,27 +36,27 @@ std::vector<std::string> own_recoveries(const editor_state& s) {
 bool take_recovery(editor_state& s) {
     const std::vector<std::string> files = own_recoveries(s);
     if (files.empty()) {
-        show_notice(s, s.recoveries_passed.empty() ? "No recovery file of this level"
-                                                   : "No further recovery file of this level");
+        show_notice(s.notice, s.recoveries_passed.empty() ? "No recovery file of this level"
+                                                          : "No further recovery file of this level");
         return false;
     }
     const std::string& path = files.front();
     // What was edited before is a step of its own, the recovery the next.
-    history_record(s.history, edited(s));
-    level_settings settings = level_settings::from_globals();
-    const load_report r = load_level_file(path, s.lvl, settings);
+    history_record(s.doc.history, edited(s));
+    level_settings settings = s.doc.settings;
+    const load_report r = load_level_file(path, s.doc.lvl, settings);
     s.recoveries_passed.push_back(path);
     if (!r.ok) {
-        show_notice(s, "Recovery \"" + base_name(path) + "\" does not load: " + r.describe(path));
+        show_notice(s.notice, "Recovery \"" + base_name(path) + "\" does not load: " + r.describe(path));
         return false;
     }
-    settings.apply_to_globals();
-    history_note_edit(s.history);
-    history_record(s.history, edited(s));
+    s.doc.settings = settings;
+    history_note_edit(s.doc.history);
+    history_record(s.doc.history, edited(s));
     s.recovery_taken = path;
-    s.recovery_step = s.history.done;
-    show_notice(s, "Took \"" + base_name(path) + "\" (unsaved): F2 saves it to the level,\n" +
-                       "the old level going to .bak1, and removes the recovery file");
+    s.recovery_step = s.doc.history.done;
+    show_notice(s.notice, "Took \"" + base_name(path) + "\" (unsaved): F2 saves it to the level,\n" +
+                              "the old level going to .bak1, and removes the recovery file");
     return true;
 }
 
@@ -67,7 +67,7 @@ void drop_saved_recovery(editor_state& s) {
 }
 
 void follow_recovery_step(editor_state& s) {
-    if (!s.recovery_taken.empty() && s.history.done < s.recovery_step) s.recovery_taken.clear();
+    if (!s.recovery_taken.empty() && s.doc.history.done < s.recovery_step) s.recovery_taken.clear();
 }
 
 std::string recovery_notice(const editor_state& s) {

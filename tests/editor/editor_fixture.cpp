@@ -1,10 +1,11 @@
 #include "editor_fixture.h"
 
+#include "editor/unsaved_changes.h"
+
 using namespace kzx7;
 
 void EditorTest::SetUp() {
-    moon_sun = 16;  // as the editor sets it at start-up,
-    start_editing(*s);  // and then starts editing from there
+    start_editing(s->doc);
     reset_input(600, 460);
 }
 

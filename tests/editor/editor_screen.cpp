@@ -21,11 +21,11 @@ editor_screen::~editor_screen() {
     reset_input();
 }
 
-bool editor_screen::frame() { return run_editor_frame(*s, back, shown); }
+bool editor_screen::frame() { return run_editor_frame(*s, in, back, shown); }
 
 void editor_screen::point_at(int x, int y) {
-    mouse_x = screen_x / 2 + static_cast<int>(50 * (x - s->view_center.x)) + 25;
-    mouse_y = screen_y / 2 + static_cast<int>(50 * (y - s->view_center.y)) + 25;
+    mouse_x = screen_x / 2 + static_cast<int>(50 * (x - s->view.center.x)) + 25;
+    mouse_y = screen_y / 2 + static_cast<int>(50 * (y - s->view.center.y)) + 25;
 }
 
 void editor_screen::park_mouse() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_frame.h"
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 #include "headless.h"
 
@@ -14,6 +15,9 @@ using namespace kzx7;
 
 struct editor_screen {
     std::unique_ptr<editor_state> s;
+    // What the frames read: Allegro's input globals, which press(),
+    // release() and the mouse_x, mouse_y and mouse_b of a test set.
+    editor_input in = allegro_input();
     BITMAP* back;
     BITMAP* shown;
 

@@ -135,7 +135,7 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
         EXPECT_EQ(file_bytes(recover), "an earlier recovery");
         if (c.written) {
             EXPECT_EQ(k.result, kept_work::kept);
-            EXPECT_EQ(file_bytes(recover2), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(recover2), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(k.line,
                       "the unsaved changes are in \"recovery-test.map.recover2\"; \"recovery-test.map\" was not changed");
         } else {
@@ -192,7 +192,7 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         if (c.result == kept_work::kept) {
             ASSERT_EQ(files.size(), 1u);
             EXPECT_NE(k.line.find("\"" + files[0] + "\""), std::string::npos) << k.line;
-            EXPECT_EQ(file_bytes(files[0]), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(files[0]), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(files[0].rfind(per_user, 0) == 0, c.per_user_folder) << files[0];
             unlink(files[0].c_str());
         } else {
@@ -214,7 +214,7 @@ TEST_F(Recovery, ASecondRequestLeavesWithoutTheWorkOnlyUntilTheLevelIsSaved) {
     paint(22, 22);
     EXPECT_FALSE(leave_without_work(warning, *s));
     EXPECT_TRUE(leave_without_work(warning, *s));
-    remember_level_as_saved(*s);  // F2 after the warning
+    remember_level_as_saved(s->doc);  // F2 after the warning
     paint(23, 23);
     EXPECT_FALSE(leave_without_work(warning, *s));
     paint(24, 24);
@@ -320,7 +320,7 @@ protected:
     void edit_and_leave(const std::string& level_path) {
         ed.s = std::make_unique<editor_state>(project_textures(), level_path);
         EditorTest::SetUp();
-        load_editor_level(*s, level_path, &why);
+        load_editor_level(s->doc, s->notice, level_path, &why);
         paint(22, 22);
         ASSERT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
     }
@@ -362,7 +362,7 @@ TEST_F(RecoveryRights, TheUsersOwnLevelGivesTheRightsItWasReadWith) {
     ASSERT_EQ(chmod(level_path.c_str(), 0640), 0);
     ed.s = std::make_unique<editor_state>(project_textures(), level_path);
     EditorTest::SetUp();
-    ASSERT_TRUE(load_editor_level(*s, level_path, &why)) << why;
+    ASSERT_TRUE(load_editor_level(s->doc, s->notice, level_path, &why)) << why;
     const std::string target = shared + "/open.map";
     write_file(target, "open to all");
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);

@@ -51,8 +51,8 @@ protected:
         s->skin = skin;
         settings = level_settings::from_globals();
         mkdir(folder, 0700);
-        s->level_path = path("one.map");
-        remember_level_as_saved(*s);
+        s->doc.path = path("one.map");
+        remember_level_as_saved(s->doc);
     }
     void TearDown() override {
         settings.apply_to_globals();
@@ -100,14 +100,14 @@ using window_id = editor_state::window_id;
 // it without leaving the editor, and the Esc still held after it leaves
 // nothing either.
 TEST_F(Windows, WhileAWindowIsOpenNoOtherKeyActs) {
-    s->edit_mode = mode_nav;
+    s->view.mode = mode_nav;
     tap({KEY_F6});
     ASSERT_EQ(s->window, window_id::settings);
     type("pool");
     tap({KEY_TAB});  // not the texture chooser: the next field
     tap({KEY_1});    // not Map mode: a digit in the field
-    EXPECT_EQ(s->sel3, 0);
-    EXPECT_EQ(s->edit_mode, mode_nav);
+    EXPECT_EQ(s->selection.sel3, 0);
+    EXPECT_EQ(s->view.mode, mode_nav);
     EXPECT_STREQ(s->settings_window.window.objects[0].input, "pool");
     EXPECT_STREQ(s->settings_window.window.objects[1].input, "1") << "the first key replaced the field's text";
 
@@ -117,7 +117,7 @@ TEST_F(Windows, WhileAWindowIsOpenNoOtherKeyActs) {
     EXPECT_TRUE(frame()) << "the Esc that closed the window is still held";
     release(KEY_ESC);
     frame();
-    EXPECT_EQ(s->lvl.name, "None") << "Esc applies nothing";
+    EXPECT_EQ(s->doc.lvl.name, "None") << "Esc applies nothing";
     press(KEY_ESC);
     EXPECT_FALSE(frame()) << "a new Esc leaves";
 }
@@ -132,15 +132,16 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
     type("-5");
     tap({KEY_ENTER});
     EXPECT_EQ(s->window, window_id::none);
-    EXPECT_EQ(s->lvl.name, "Arena_2");
-    EXPECT_EQ(topcolor, -5);
-    EXPECT_TRUE(level_has_unsaved_changes(*s));
-    EXPECT_NE(editor_title(*s, level_has_unsaved_changes(*s), 0, 0).find("one.map*"), std::string::npos);
+    EXPECT_EQ(s->doc.lvl.name, "Arena_2");
+    EXPECT_EQ(s->doc.settings.of(topcolor), -5);
+    EXPECT_EQ(topcolor, -5) << "published to the game's globals";
+    EXPECT_TRUE(level_has_unsaved_changes(s->doc));
+    EXPECT_NE(editor_title(*s, level_has_unsaved_changes(s->doc), 0, 0).find("one.map*"), std::string::npos);
 
     tap({KEY_LCONTROL, KEY_Z});
-    EXPECT_EQ(s->lvl.name, "None");
-    EXPECT_EQ(topcolor, settings.of(topcolor));
-    EXPECT_FALSE(level_has_unsaved_changes(*s));
+    EXPECT_EQ(s->doc.lvl.name, "None");
+    EXPECT_EQ(s->doc.settings.of(topcolor), settings.of(topcolor));
+    EXPECT_FALSE(level_has_unsaved_changes(s->doc));
 
     tap({KEY_F6});
     for (int i = 0; i < 6; i++) tap({KEY_TAB});  // the last setting, skyboxtype
@@ -149,7 +150,7 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
     EXPECT_EQ(s->window, window_id::settings) << "a refused value keeps the window open";
     EXPECT_NE(s->settings_window.problem.find("skyboxtype wants a whole number"), std::string::npos)
         << s->settings_window.problem;
-    EXPECT_FALSE(level_has_unsaved_changes(*s));
+    EXPECT_FALSE(level_has_unsaved_changes(s->doc));
 }
 
 // F2 over a file changed on disk asks first; F2 held does not answer; a
@@ -157,45 +158,45 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
 // unchanged file (or a touch) is saved at once, with no notice.
 TEST_F(Windows, F2OverAChangeOnDiskAsksThenANewPressReplaces) {
     tap({KEY_F2});
-    const std::string ours = read_file(s->level_path);
+    const std::string ours = read_file(s->doc.path);
     ASSERT_FALSE(ours.empty());
-    s->lvl.grid[3][3] = {257, 10};
+    s->doc.lvl.grid[3][3] = {257, 10};
     tap({KEY_F2});
-    EXPECT_TRUE(s->notice.empty()) << "no notice when nothing changed on disk: " << s->notice;
-    ASSERT_EQ(utimensat(AT_FDCWD, s->level_path.c_str(), nullptr, 0), 0);  // a touch alone
-    s->lvl.grid[3][4] = {257, 10};
+    EXPECT_TRUE(s->notice.text.empty()) << "no notice when nothing changed on disk: " << s->notice.text;
+    ASSERT_EQ(utimensat(AT_FDCWD, s->doc.path.c_str(), nullptr, 0), 0);  // a touch alone
+    s->doc.lvl.grid[3][4] = {257, 10};
     tap({KEY_F2});
-    EXPECT_TRUE(s->notice.empty()) << s->notice;
+    EXPECT_TRUE(s->notice.text.empty()) << s->notice.text;
 
-    const std::string outside = read_file(s->level_path).replace(0, 4, "Set!");
-    write_file(s->level_path, outside);
-    s->lvl.grid[3][5] = {257, 10};
+    const std::string outside = read_file(s->doc.path).replace(0, 4, "Set!");
+    write_file(s->doc.path, outside);
+    s->doc.lvl.grid[3][5] = {257, 10};
     press(KEY_F2);
     for (int i = 0; i < 5; i++) frame();  // held: it asks once and waits
-    EXPECT_EQ(read_file(s->level_path), outside);
-    EXPECT_NE(s->notice.find("changed on disk"), std::string::npos);
+    EXPECT_EQ(read_file(s->doc.path), outside);
+    EXPECT_NE(s->notice.text.find("changed on disk"), std::string::npos);
     release(KEY_F2);
     frame();
     tap({KEY_F2});
-    EXPECT_EQ(read_file(s->level_path), level_text(s->lvl, level_settings::from_globals()));
-    EXPECT_EQ(read_file(s->level_path + ".bak1"), outside);
-    EXPECT_FALSE(level_has_unsaved_changes(*s));
+    EXPECT_EQ(read_file(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
+    EXPECT_EQ(read_file(s->doc.path + ".bak1"), outside);
+    EXPECT_FALSE(level_has_unsaved_changes(s->doc));
 }
 
 // F3 after the question loads the outside version; the editor's level is
 // one undo step away.
 TEST_F(Windows, F3AfterTheQuestionLoadsTheFileOnDisk) {
     tap({KEY_F2});
-    auto other = std::make_unique<level>(s->lvl);
+    auto other = std::make_unique<level>(s->doc.lvl);
     other->name = "Outside";
-    write_file(s->level_path, level_text(*other, level_settings::from_globals()));
+    write_file(s->doc.path, level_text(*other, s->doc.settings));
     ed.click(24, 24);  // paints the cell
     tap({KEY_F2});
     tap({KEY_F3});
-    EXPECT_EQ(s->lvl.name, "Outside");
-    EXPECT_EQ(s->lvl.grid[24][24].height, 0);
+    EXPECT_EQ(s->doc.lvl.name, "Outside");
+    EXPECT_EQ(s->doc.lvl.grid[24][24].height, 0);
     tap({KEY_LCONTROL, KEY_Z});
-    EXPECT_EQ(s->lvl.grid[24][24].height, 10);
+    EXPECT_EQ(s->doc.lvl.grid[24][24].height, 10);
 }
 
 // Ctrl+O lists the folder's level files newest first; Enter opens the
@@ -203,17 +204,17 @@ TEST_F(Windows, F3AfterTheQuestionLoadsTheFileOnDisk) {
 // first Enter says so, the second keeps them as a recovery and opens.
 TEST_F(Windows, CtrlOOpensAnotherFileOfTheFolder) {
     tap({KEY_F2});
-    auto two = std::make_unique<level>(s->lvl);
+    auto two = std::make_unique<level>(s->doc.lvl);
     two->name = "Two";
-    write_file(path("two.map"), level_text(*two, level_settings::from_globals()));
+    write_file(path("two.map"), level_text(*two, s->doc.settings));
     write_file(path("notes.txt"), "not a level");
     const timespec old_times[2] = {{1000, 0}, {1000, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, s->level_path.c_str(), old_times, 0), 0);
-    s->lvl.grid[3][5] = {257, 10};
+    ASSERT_EQ(utimensat(AT_FDCWD, s->doc.path.c_str(), old_times, 0), 0);
+    s->doc.lvl.grid[3][5] = {257, 10};
 
     chord({KEY_LCONTROL, KEY_O});
     ASSERT_EQ(s->window, window_id::open_file);
-    EXPECT_EQ(s->sel3, 0) << "the O of Ctrl+O is not Nav mode's link key";
+    EXPECT_EQ(s->selection.sel3, 0) << "the O of Ctrl+O is not Nav mode's link key";
     EXPECT_EQ(s->chooser.names, (std::vector<std::string>{"two.map", "one.map"}));
     EXPECT_EQ(chooser_line(s->chooser), "two.map");
     tap({KEY_ENTER});
@@ -221,14 +222,14 @@ TEST_F(Windows, CtrlOOpensAnotherFileOfTheFolder) {
     EXPECT_NE(s->chooser.problem.find("unsaved changes"), std::string::npos) << s->chooser.problem;
     tap({KEY_ENTER});
     EXPECT_EQ(s->window, window_id::none);
-    EXPECT_EQ(s->level_path, path("two.map"));
-    EXPECT_EQ(s->lvl.name, "Two");
-    EXPECT_FALSE(level_has_unsaved_changes(*s));
+    EXPECT_EQ(s->doc.path, path("two.map"));
+    EXPECT_EQ(s->doc.lvl.name, "Two");
+    EXPECT_FALSE(level_has_unsaved_changes(s->doc));
     EXPECT_EQ(recovery_files(path("one.map")).size(), 1u) << "the unsaved work kept";
 
-    s->lvl.grid[1][1] = {256, 10};
+    s->doc.lvl.grid[1][1] = {256, 10};
     tap({KEY_F2});
-    EXPECT_EQ(read_file(path("two.map")), level_text(s->lvl, level_settings::from_globals()));
+    EXPECT_EQ(read_file(path("two.map")), level_text(s->doc.lvl, s->doc.settings));
 }
 
 // Ctrl+Shift+S saves under a typed name and goes on with that file; onto
@@ -245,8 +246,8 @@ TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
     type("new_one.map");
     tap({KEY_ENTER});
     EXPECT_EQ(s->window, window_id::none);
-    EXPECT_EQ(s->level_path, path("new_one.map"));
-    EXPECT_EQ(read_file(path("new_one.map")), level_text(s->lvl, level_settings::from_globals()));
+    EXPECT_EQ(s->doc.path, path("new_one.map"));
+    EXPECT_EQ(read_file(path("new_one.map")), level_text(s->doc.lvl, s->doc.settings));
     EXPECT_NE(editor_title(*s, false, 0, 0).find("new_one.map"), std::string::npos);
 
     write_file(path("taken.map"), "someone's");
@@ -256,7 +257,7 @@ TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
     EXPECT_EQ(read_file(path("taken.map")), "someone's");
     EXPECT_NE(s->chooser.problem.find("exists"), std::string::npos);
     tap({KEY_ENTER});
-    EXPECT_EQ(s->level_path, path("taken.map"));
+    EXPECT_EQ(s->doc.path, path("taken.map"));
     EXPECT_EQ(read_file(path("taken.map.bak1")), "someone's");
 }
 
@@ -265,35 +266,35 @@ TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
 // takes the next one. Undone before the save, the recovery stays.
 TEST_F(Windows, CtrlRTakesTheNewestRecoveryAndF2KeepsIt) {
     tap({KEY_F2});
-    auto older = std::make_unique<level>(s->lvl);
+    auto older = std::make_unique<level>(s->doc.lvl);
     older->name = "Older";
-    auto newer = std::make_unique<level>(s->lvl);
+    auto newer = std::make_unique<level>(s->doc.lvl);
     newer->name = "Newer";
-    write_file(s->level_path + ".recover", level_text(*older, level_settings::from_globals()));
-    write_file(s->level_path + ".recover2", level_text(*newer, level_settings::from_globals()));
+    write_file(s->doc.path + ".recover", level_text(*older, s->doc.settings));
+    write_file(s->doc.path + ".recover2", level_text(*newer, s->doc.settings));
     const timespec old_times[2] = {{1000, 0}, {1000, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, (s->level_path + ".recover").c_str(), old_times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, (s->doc.path + ".recover").c_str(), old_times, 0), 0);
     EXPECT_NE(recovery_notice(*s).find("2 recovery files"), std::string::npos) << recovery_notice(*s);
 
     chord({KEY_LCONTROL, KEY_R});
-    EXPECT_EQ(s->lvl.name, "Newer");
-    EXPECT_TRUE(level_has_unsaved_changes(*s));
+    EXPECT_EQ(s->doc.lvl.name, "Newer");
+    EXPECT_TRUE(level_has_unsaved_changes(s->doc));
     EXPECT_FALSE(s->tools.active != editor_action::count) << "the R of Ctrl+R is not the rectangle tool";
     tap({KEY_LCONTROL, KEY_Z});
-    EXPECT_EQ(s->lvl.name, "None");
+    EXPECT_EQ(s->doc.lvl.name, "None");
     tap({KEY_F2});
-    EXPECT_EQ(access((s->level_path + ".recover2").c_str(), F_OK), 0) << "undone, the recovery stays";
+    EXPECT_EQ(access((s->doc.path + ".recover2").c_str(), F_OK), 0) << "undone, the recovery stays";
 
     chord({KEY_LCONTROL, KEY_R});
-    EXPECT_EQ(s->lvl.name, "Older") << "the next Ctrl+R takes the next one";
+    EXPECT_EQ(s->doc.lvl.name, "Older") << "the next Ctrl+R takes the next one";
     tap({KEY_F2});
-    EXPECT_EQ(access((s->level_path + ".recover").c_str(), F_OK), -1) << "saved, the recovery goes";
-    EXPECT_EQ(read_file(s->level_path), level_text(s->lvl, level_settings::from_globals()));
+    EXPECT_EQ(access((s->doc.path + ".recover").c_str(), F_OK), -1) << "saved, the recovery goes";
+    EXPECT_EQ(read_file(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
 }
 
 // A tool's word leaves the title at the next change of the level.
 TEST_F(Windows, AToolsMessageLeavesTheTitleAtTheNextChange) {
-    s->lvl.grid[25][25] = {261, 30};
+    s->doc.lvl.grid[25][25] = {261, 30};
     press(KEY_E);
     ed.click(25, 25);
     release(KEY_E);
