@@ -121,6 +121,11 @@ bool view_changes_by_itself(const viewer_state& v) {
     return messtime > 0 || v.windows[0].open || objects_move(v.objects);
 }
 
+std::string viewer_keep_line(const viewer_state& v) {
+    if (!v.windows[0].open) return "";
+    return "kzx7map set " + shell_word(v.level_path) + " " + setting_assignments_text(level_settings::from_globals());
+}
+
 std::string viewer_title(const viewer_state& v) {
     std::string t = "kzx7view - " + v.level_path;
     int x = 0, y = 0;
@@ -128,9 +133,8 @@ std::string viewer_title(const viewer_state& v) {
         t += " - [" + std::to_string(x) + "][" + std::to_string(y) + "]";
     // The window changes the settings only in memory: the title names the
     // command that would keep them in the file.
-    if (v.windows[0].open)
-        t += " - keep with: kzx7map set " + shell_word(v.level_path) + " " +
-             setting_assignments_text(level_settings::from_globals());
+    const std::string keep = viewer_keep_line(v);
+    if (!keep.empty()) t += " - keep with: " + keep;
     return t;
 }
 

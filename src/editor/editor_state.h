@@ -57,6 +57,7 @@ struct editor_state {
     // The windows (editor_windows.h), drawn with the GUI toolkit's skin
     // (none: no window opens). While one is open no other key acts.
     BITMAP* skin = nullptr;
+    std::string skin_problem;  // why there is none
     enum class window_id { none, settings, open_file, save_as } window = window_id::none;
     settings_form settings_window;
     file_chooser chooser;

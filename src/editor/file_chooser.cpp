@@ -75,6 +75,8 @@ window_outcome run_file_chooser(file_chooser& c, BITMAP* target, BITMAP* skin) {
             c.replace = true;
         }
     }
+    // With the list focused, what is typed still goes to the line.
+    if (c.window.current != line_slot(c)) type_into_field(c.window.objects[line_slot(c)], c.replace);
     if (chooser_line(c) != before) c.problem.clear();
     draw_window_lines(c.window, target, c.problem,
                       c.listed ? "Up, Down or a click: a file  Enter: open  Esc: close" : "Enter: save  Esc: close");

@@ -1,7 +1,8 @@
 // The window that names a level file: for Ctrl+O a list of the folder's
 // level files (newest first) above a line to type a name, for
 // Ctrl+Shift+S the line alone. Choosing a row puts its name on the line;
-// the line has the focus at first, and its first key replaces its text.
+// the line has the focus at first, its first key replaces its text, and
+// what is typed goes to it even while the list has the focus.
 // Enter asks for the file on the line, Esc closes. The window knows
 // nothing of levels: it takes the names and gives back the line.
 #pragma once

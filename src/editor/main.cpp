@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
         skin = nullptr;
         skin_problem = "\"skin.bmp\" is not the GUI's 8-bit sheet of cells";
     }
-    if (!skin) say(skin_problem + "; the windows (F6, Ctrl+O, Ctrl+Shift+S) are not available");
+    // Without it a window's key says why on the screen when pressed.
+    if (!skin) state->skin_problem = skin_problem;
     state->skin = skin;
     const std::string recoveries = recovery_notice(*state);
     if (!recoveries.empty() && state->notice.text.empty()) show_notice(state->notice, recoveries, recovery_notice_time);

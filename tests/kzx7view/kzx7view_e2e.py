@@ -142,6 +142,11 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
     s.move(200, 400)
     white_sky = s.shot("kzx7view_sky_255")
     check(most_common(white_sky, 0, 40, 290, 150) == pal.rgb(255), "the sky is colour 255 at once")
+    # The title holds the whole line that keeps the settings, past the
+    # 127 characters of the library's own title.
+    keep = s.title()
+    check(len(keep) > 127 and " - keep with: kzx7map set " in keep and "topcolor=255 " in keep and
+          keep.endswith(" gravconst=5 skyboxtype=2"), "the whole kzx7map set line in the title: %r" % keep)
     s.click(612, 82)                             # the close box
     s.move(639, 479)
     closed = s.shot("kzx7view_settings_closed")
