@@ -7,6 +7,7 @@
 #include "editor/editor_title.h"
 #include "editor/findings_view.h"
 #include "editor/level_overview.h"
+#include "editor/unsaved_changes.h"
 #include "editor_fixture.h"
 #include "levelfile/level_writer.h"
 #include "topview/finding_marks.h"
@@ -195,6 +196,26 @@ TEST_F(EditorTest, F5StepsThroughTheFindingsAndTheTitleNamesThem) {
     // Once the view moves on, the title no longer names the finding.
     ed.tap(KEY_RIGHT);
     EXPECT_EQ(editor_title(*s, false, mouse_x, mouse_y).find("finding"), std::string::npos);
+}
+
+// The title stops naming a finding once it is fixed, though the view
+// stays on its cell.
+TEST_F(EditorTest, AFixedFindingLeavesTheTitle) {
+    room_with_findings(s->doc.lvl);
+    start_editing(s->doc);
+    ed.park_mouse();
+    std::string title;
+    for (int i = 0; i < 5 && title.find("object-in-wall") == std::string::npos; i++) {
+        ed.tap(KEY_F5);
+        title = editor_title(*s, false, mouse_x, mouse_y);
+    }
+    ASSERT_NE(title.find("[26][23] object-in-wall"), std::string::npos) << title;
+    ed.click(26, 23, 2);  // Map mode: the right button clears the wall under the Shooter
+    ed.park_mouse();
+    frame();
+    EXPECT_EQ(s->view.center.x, 26);
+    EXPECT_EQ(editor_title(*s, false, mouse_x, mouse_y).find("object-in-wall"), std::string::npos)
+        << editor_title(*s, false, mouse_x, mouse_y);
 }
 
 TEST_F(EditorTest, F5WithNoFindingLeavesTheViewAlone) {
