@@ -16,6 +16,7 @@ namespace {
 
 constexpr int panel_left = 20, panel_top = 20, panel_right = 619;
 constexpr int line_step = 12;
+constexpr int tightest_step = 10;  // the font is 8 pixels high
 constexpr int key_column = panel_left + 16;
 constexpr int text_column = key_column + 8 * 22;
 constexpr int text_chars = (panel_right - 8 - text_column) / 8;
@@ -105,7 +106,11 @@ std::vector<help_line> key_help_lines(const editor_state& s) {
 
 void draw_key_help(const editor_state& s, BITMAP* target) {
     const std::vector<help_line> lines = key_help_lines(s);
-    const int bottom = panel_top + 8 + static_cast<int>(lines.size()) * line_step + 8;
+    // The lines come closer when all of them would not fit the screen.
+    const int count = static_cast<int>(lines.size());
+    int step = line_step;
+    while (step > tightest_step && panel_top + 16 + count * step >= screen_y) step--;
+    const int bottom = panel_top + 8 + count * step + 8;
     rectfill(target, panel_left, panel_top, panel_right, bottom, Cblack);
     rect(target, panel_left, panel_top, panel_right, bottom, Cwhite);
     int y = panel_top + 10;
@@ -118,7 +123,7 @@ void draw_key_help(const editor_state& s, BITMAP* target) {
                 break;
             case help_line::text: text_at(target, clipped(l.left, line_chars).c_str(), key_column, y, Cwhite); break;
         }
-        y += line_step;
+        y += step;
     }
 }
 

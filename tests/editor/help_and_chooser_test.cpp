@@ -158,3 +158,18 @@ TEST_F(EditorTest, ChooserFitsEveryTextureAndAClickChoosesWithoutPainting) {
 }
 
 }  // namespace
+
+// The help's panel closes above the screen's bottom in every mode: its
+// left edge stops short of the last row, and the last line (the undo
+// counts) is drawn.
+TEST_F(EditorTest, HelpFitsTheScreenInEveryMode) {
+    for (int mode : {mode_map, mode_object, mode_nav}) {
+        s->view.mode = mode;
+        BITMAP* target = make_bitmap();
+        clear_to_color(target, 0);
+        draw_key_help(*s, target);
+        EXPECT_EQ(getpixel(target, 20, 60), Cwhite) << mode;
+        EXPECT_NE(getpixel(target, 20, screen_y - 1), Cwhite) << "mode " << mode << " runs off the screen";
+        destroy_bitmap(target);
+    }
+}
