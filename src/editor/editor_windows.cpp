@@ -44,6 +44,8 @@ void open_window(editor_state& s, const editor_input& in, window_id w) {
     s.window = w;
     s.confirming = false;
     latch_held_keys(in);
+    // A button already down when it opens is no fresh press in it.
+    cursorpress = button_held(in, editor_action::left_button);
 }
 
 void close_window(editor_state& s, const editor_input& in) {
