@@ -162,10 +162,11 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
           "one line says where: %r" % err)
     check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written beside the level")
 
-# ... and a start there lists it.
+# ... and that user's next start there lists it (a recovery is offered to
+# its own user only).
 with kzx7e2e.Session(args, "kzx7lev", workdir=s.workdir) as s2:
     s2.env["XDG_STATE_HOME"] = state
-    s2.start()
+    s2.start(prefix=kzx7e2e.UNPRIVILEGED)
     press(s2, "Escape")
     check(s2.wait_exit() == 0, "the editor ends")
     check(kept[0] in s2.stderr() and "open it with" in s2.stderr(), "the start lists it: %r" % s2.stderr())
@@ -256,6 +257,24 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
           "a lost display: kzx7.map.recover2 holds the edited level")
     check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
           "and says so: %r" % s.stderr())
+
+# Lost in the middle of a held rectangle: the recovery is the level of the
+# last whole frame, the rectangle not yet part of it.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    click(s, *cell_centre(25, 21))
+    s.move(*cell_centre(20, 22))
+    time.sleep(HOLD)
+    s.key_down("r")
+    s.button_down(1)
+    time.sleep(HOLD)
+    s.move(*cell_centre(22, 23))
+    time.sleep(HOLD)
+    s.xvfb.terminate()
+    status = s.wait_exit()
+    check(status == 1, "a display lost during a rectangle ends the editor with status 1 (got %s)" % status)
+    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (25, 21): "10,256"}),
+          "a display lost during a rectangle: kzx7.map.recover holds the level of the last whole frame")
 
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")
