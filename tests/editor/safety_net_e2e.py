@@ -89,6 +89,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     press(s, *ctrl("Shift_L", "z"))
     check(s.shot("safety_drag_redone_shift").data == painted.data, "Ctrl+Shift+Z redid it too")
     press(s, "F2")
+    # The save is whole on disk (written and synced) before Esc is pressed.
+    check(kzx7e2e.wait_until(lambda: os.path.exists(os.path.join(s.workdir, "kzx7.map"))),
+          "F2 wrote kzx7.map; beside it: %r; stderr: %r" % (sorted(os.listdir(s.workdir)), s.stderr()))
     press(s, "Escape")
     check(s.wait_exit() == 0, "Esc ends the editor with status 0")
     expected = level_file({**PRESETS, **cells})
@@ -262,18 +265,18 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 # last whole frame, the rectangle not yet part of it.
 with kzx7e2e.Session(args, "kzx7lev") as s:
     s.start()
-    click(s, *cell_centre(25, 21))
-    s.move(*cell_centre(20, 22))
+    click(s, *editor_cell_centre(25, 21))
+    s.move(*editor_cell_centre(20, 22))
     time.sleep(HOLD)
     s.key_down("r")
     s.button_down(1)
     time.sleep(HOLD)
-    s.move(*cell_centre(22, 23))
+    s.move(*editor_cell_centre(22, 23))
     time.sleep(HOLD)
     s.xvfb.terminate()
     status = s.wait_exit()
     check(status == 1, "a display lost during a rectangle ends the editor with status 1 (got %s)" % status)
-    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (25, 21): "10,256"}),
+    check(read_text(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (25, 21): "10,256"}),
           "a display lost during a rectangle: kzx7.map.recover holds the level of the last whole frame")
 
 # 3. A second level file edited by name; the viewer walks through it.
