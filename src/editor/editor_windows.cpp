@@ -102,7 +102,7 @@ void open_chosen_file(editor_state& s, const editor_input& in) {
     }
     std::string kept_line;
     if (unsaved) {
-        const kept_work kept = keep_unsaved_changes(s);
+        const kept_work kept = keep_unsaved_changes(s.doc);
         if (kept.result == kept_work::dropped) {
             c.problem = kept.line;
             s.confirming = false;

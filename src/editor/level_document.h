@@ -1,6 +1,6 @@
 // What the editor edits and saves: the level with its world settings, its
-// undo history, the file it belongs to, the text last saved or loaded there
-// and which file on disk that was.
+// undo history, the file it belongs to, the text last saved or loaded there,
+// and which file on disk that was with its rights.
 #pragma once
 
 #include <string>

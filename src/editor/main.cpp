@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     // The file as it is now (or that there is none): a save asks first when
     // it changed since. A file that did not load is replaced as before.
     if (!state->doc.on_disk.known) state->doc.on_disk = record_of_file(file.path, level_file_read_limit);
-    keep_work_if_display_is_lost(state.get());
+    keep_work_if_display_is_lost(&state->doc);
     // The windows need the GUI skin; without it the editor still edits.
     std::string skin_problem;
     BITMAP* skin = load_checked_bmp(find_artwork(skin_file_name), nullptr, skin_problem);
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             }
             const bool go_on = run_editor_frame(*state, input, game.back_buffer, screen);
             // Whole frames only: what a lost display keeps is never half a change.
-            publish_work_to_keep(*state);
+            publish_work_to_keep(state->doc);
             if (!go_on) return;
             unsaved_stale = true;
         }
@@ -138,14 +138,14 @@ int main(int argc, char** argv) {
     int status = 0;
     for (drop_warning warning;;) {
         edit_until_asked_to_leave();
-        const kept_work kept = keep_unsaved_changes(*state);
+        const kept_work kept = keep_unsaved_changes(state->doc);
         say(kept.line);
         if (kept.result != kept_work::dropped) break;
-        if (leave_without_work(warning, *state)) {
+        if (leave_without_work(warning, state->doc)) {
             status = exit_work_dropped;
             break;
         }
-        warn_that_work_would_be_dropped(*state);
+        warn_that_work_would_be_dropped(state->notice);
         clear_quit_request();
         while (held(input, editor_action::leave)) rest(10);
     }

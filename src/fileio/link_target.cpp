@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "fileio/link_policy.h"
@@ -19,6 +21,13 @@ bool link_allowed(int folder, const struct stat& link) {
     if (fstat(folder, &st) != 0) return false;
     const bool shared_sticky = (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH);
     return !shared_sticky || link.st_uid == geteuid() || link.st_uid == st.st_uid;
+}
+
+// Whether the folder is in the process file system, whose links name open
+// files and processes rather than paths.
+bool in_proc(int folder) {
+    struct statfs fs;
+    return fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
 }
 
 // The text of the link open as `fd` (O_PATH | O_NOFOLLOW).
@@ -80,6 +89,19 @@ bool link_target::open(const std::string& path, int flags, std::string& error) {
         if (!S_ISLNK(st.st_mode)) {  // swapped back meanwhile: look again
             close(link);
             continue;
+        }
+        if (in_proc(folder_)) {
+            // /proc/self/fd/N and its kind name an open file, not a path to
+            // walk: only the system can follow them, and no other user can
+            // put them there.
+            close(link);
+            fd_ = openat(folder_, name, flags | O_CLOEXEC | O_NOCTTY);
+            if (fd_ < 0 || fstat(fd_, &status_) != 0) {
+                open_error_ = errno;
+                if (fd_ >= 0) close(fd_);
+                fd_ = -1;
+            }
+            return true;
         }
         if (!link_allowed(folder_, st)) {
             close(link);

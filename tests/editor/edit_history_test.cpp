@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/unsaved_changes.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
 
@@ -41,23 +41,8 @@ struct Editor {
         return every_field(s.doc.lvl) + "|" + every_setting(s.doc.settings) + "|" +
                std::to_string(s.doc.warp_end_pending);
     }
-    void keys(std::initializer_list<int> down, int frames = 1) {
-        for (int k : down) press(k);
-        for (int i = 0; i < frames; i++) ed.frame();
-        for (int k : down) release(k);
-        ed.frame();
-    }
-    void drag(int button, const cells& path) {
-        ed.point_at(path[0].first, path[0].second);
-        mouse_b = button;
-        for (const auto& c : path) {
-            ed.point_at(c.first, c.second);
-            ed.frame();
-        }
-        mouse_b = 0;
-        ed.park_mouse();
-        ed.frame();
-    }
+    void keys(std::initializer_list<int> down, int frames = 1) { ed.hold(down, frames); }
+    void drag(int button, const cells& path) { ed.drag(button, path); }
     void undo() { keys({KEY_LCONTROL, KEY_Z}); }
     void redo() { keys({KEY_RCONTROL, KEY_Y}); }
     void redo_with_shift() { keys({KEY_LCONTROL, KEY_LSHIFT, KEY_Z}); }

@@ -9,7 +9,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_input.h"
 #include "editor/level_overview.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 
 using namespace kzx7;
 

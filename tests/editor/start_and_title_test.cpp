@@ -10,7 +10,7 @@
 #include "editor/editor_title.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 #include "levelfile/level_writer.h"
 #include "screen/input_activity.h"
 

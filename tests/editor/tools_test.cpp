@@ -21,18 +21,7 @@ namespace {
 class ToolTest : public EditorTest {
 public:
     // The tool's key held around a press at `from`, a move to `to` and a release.
-    void drag(int tool_key, grid_cell from, grid_cell to, int button = 1) {
-        press(tool_key);
-        mouse_on_cell(from.x, from.y);
-        mouse_b = button;
-        frame();
-        mouse_on_cell(to.x, to.y);
-        frame();
-        mouse_b = 0;
-        frame();
-        release(tool_key);
-        frame();
-    }
+    void drag(int tool_key, grid_cell from, grid_cell to, int button = 1) { ed.drag_with(tool_key, from, to, button); }
     void click_with(int tool_key, grid_cell at, int button = 1) { drag(tool_key, at, at, button); }
 };
 
