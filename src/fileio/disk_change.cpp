@@ -1,8 +1,7 @@
 #include "fileio/disk_change.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
+#include <sys/stat.h>
 
 namespace kzx7 {
 

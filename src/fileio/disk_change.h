@@ -41,8 +41,8 @@ std::uint64_t bytes_hash(const std::string& bytes);
 bool identity_at(const std::string& path, file_identity& id);
 
 inline bool same_identity(const file_identity& a, const file_identity& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified_seconds == b.modified_seconds && a.modified_nanoseconds == b.modified_nanoseconds;
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified_seconds == b.modified_seconds &&
+           a.modified_nanoseconds == b.modified_nanoseconds;
 }
 
 // The record after writing `bytes` to `path`, or after reading them from it.
