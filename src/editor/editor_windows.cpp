@@ -34,10 +34,10 @@ std::string base_name(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Keys down as a window opens (the O of Ctrl+O, F6) type nothing into it.
+// Keys down as a window opens (the O of Ctrl+O, F6) type nothing into it;
+// every other key is armed afresh, whatever the last window left latched.
 void latch_held_keys(const editor_input& in) {
-    for (int k = 0; k < GUI_LATCHED_KEYS && k < KEY_MAX; k++)
-        if (in.keys[k]) keyspressed[k] = true;
+    for (int k = 0; k < GUI_LATCHED_KEYS && k < KEY_MAX; k++) keyspressed[k] = in.keys[k] != 0;
 }
 
 void open_window(editor_state& s, const editor_input& in, window_id w) {

@@ -118,6 +118,11 @@ TEST_F(Windows, WhileAWindowIsOpenNoOtherKeyActs) {
     release(KEY_ESC);
     frame();
     EXPECT_EQ(s->doc.lvl.name, "None") << "Esc applies nothing";
+    // A window opened again takes its keys at the first press.
+    tap({KEY_F6});
+    ASSERT_EQ(s->window, window_id::settings);
+    tap({KEY_ESC});
+    EXPECT_EQ(s->window, window_id::none) << "the first Esc closes the second window too";
     press(KEY_ESC);
     EXPECT_FALSE(frame()) << "a new Esc leaves";
 }
