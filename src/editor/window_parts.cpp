@@ -1,6 +1,8 @@
 #include "editor/window_parts.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "model/world.h"
 #include "screen/text_output.h"
@@ -39,7 +41,19 @@ window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* ski
     // While Enter is down the controls only draw: the toolkit would take
     // Enter as a click on the focused list, at the mouse's row.
     w.active = !key[KEY_ENTER];
+    // A text longer than its field shows its end, where the typing is: the
+    // toolkit draws a field's text from its left end on.
+    std::string whole[GUI_WINDOW_CONTROLS];
+    for (int i = 0; i < GUI_WINDOW_CONTROLS; i++) {
+        GUI_object& c = w.objects[i];
+        const std::size_t fits = c.width > 18 ? static_cast<std::size_t>((c.width - 18) / 8) : 0;
+        if (c.kind != GUI_TEXTFIELD || std::strlen(c.input) <= fits) continue;
+        whole[i] = c.input;
+        std::snprintf(c.input, sizeof c.input, "%s", whole[i].c_str() + whole[i].size() - fits);
+    }
     w.do_me(target, skin);
+    for (int i = 0; i < GUI_WINDOW_CONTROLS; i++)
+        if (!whole[i].empty()) std::snprintf(w.objects[i].input, sizeof w.objects[i].input, "%s", whole[i].c_str());
     w.active = true;
     if (!w.open) return window_outcome::closed;
     if (w.current != focused) {

@@ -116,3 +116,20 @@ TEST_F(WindowUnits, FileChooserPutsAChosenRowOnTheLine) {
     EXPECT_TRUE(line_only.names.empty());
     EXPECT_EQ(chooser_line(line_only), "arena.map");
 }
+
+// A name longer than its line shows its end inside the line, where the
+// typing goes; the whole name stays on the line.
+TEST_F(WindowUnits, ALongNameShowsItsEndInsideTheLine) {
+    const std::string name = std::string(146, 'a') + ".map";
+    file_chooser c;
+    open_file_chooser(c, "Save as", {}, name, false);
+    clear_to_color(target, 0);
+    run_file_chooser(c, target, skin);
+    const GUI_object& line = c.window.objects[0];
+    const int row = c.window.y + line.y + 8;
+    const int right = c.window.x + line.x + line.width;
+    EXPECT_EQ(count_colour(target, right + 1, row, c.window.x + c.window.width - 30, row + 7, Cblack), 0)
+        << "no text past the line's right end";
+    EXPECT_GT(count_colour(target, right - 60, row, right - 1, row + 7, Cblack), 0) << "the end shows";
+    EXPECT_EQ(chooser_line(c), name);
+}
