@@ -163,24 +163,31 @@ static bool run_window_frame(editor_state& s, const editor_input& in, BITMAP* ba
     return true;
 }
 
+// During a frame the tools' word stands aside and this value, which no tool
+// writes, takes its place: a word given in the frame, even the same one
+// again, is then told from one left from an earlier frame.
+static const char* const no_word_yet = "\x7f";
+
 // Whatever changed the level this frame (a step made, undone or redone)
-// takes a tool's message out of the title, as does its time; and a
+// takes a tool's earlier word out of the title, as does its time; and a
 // finding the title names goes once the level no longer has it.
-static void follow_changes(editor_state& s, const std::string& message_before, std::size_t done_before,
+static void follow_changes(editor_state& s, std::string earlier_word, std::size_t done_before,
                            std::size_t steps_before) {
     const auto now = std::chrono::steady_clock::now();
     const bool changed = s.doc.history.done != done_before || s.doc.history.steps.size() != steps_before;
-    if (s.tools.message != message_before && !s.tools.message.empty())
-        s.message_until = now + notice_time;
-    else if (changed || now >= s.message_until)
-        s.tools.message.clear();
+    if (s.tools.message != no_word_yet) {
+        if (!s.tools.message.empty()) s.message_until = now + notice_time;
+    } else {
+        s.tools.message = changed || now >= s.message_until ? std::string() : std::move(earlier_word);
+    }
     if (changed) forget_fixed_finding(s.view, s.doc, s.res.texture_total);
 }
 
 bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BITMAP* screen_target) {
     unmute_released_keys(in.keys);
     if (editor_window_open(s)) return run_window_frame(s, in, back, screen_target);
-    const std::string message_before = s.tools.message;
+    std::string earlier_word = std::move(s.tools.message);
+    s.tools.message = no_word_yet;
     const std::size_t done_before = s.doc.history.done, steps_before = s.doc.history.steps.size();
     draw_level_and_overlay(s, back);
     // Over the frame only while their key is held: a tool's preview, the
@@ -238,7 +245,7 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     if (handle_file_keys(s, in)) history_record(s.doc.history, edited(s));
     // The windows and Ctrl+R; a window opened now takes the keys from the next frame.
     handle_window_keys(s, in);
-    follow_changes(s, message_before, done_before, steps_before);
+    follow_changes(s, std::move(earlier_word), done_before, steps_before);
     // A letter pressed under Ctrl does nothing else until it is released.
     mute_letters_under_ctrl(in.keys);
     // A load, an undo or a recovery taken may have changed the level's world settings.

@@ -309,6 +309,21 @@ TEST_F(Windows, AToolsMessageLeavesTheTitleAtTheNextChange) {
     EXPECT_NE(editor_title(*s, false, 0, 0).find("Picked texture 5"), std::string::npos) << "no change yet";
     ed.click(20, 20);  // paints: a change
     EXPECT_EQ(editor_title(*s, false, 0, 0).find("Picked"), std::string::npos);
+
+    // The same word given again is new: a second paste of the same copy
+    // is named though it changed the level.
+    press(KEY_C);
+    ed.click(25, 25);
+    release(KEY_C);
+    frame();
+    for (int x : {22, 23}) {
+        press(KEY_V);
+        ed.click(x, 22);
+        release(KEY_V);
+        frame();
+        EXPECT_NE(editor_title(*s, false, 0, 0).find(" - Pasted "), std::string::npos)
+            << x << ": " << editor_title(*s, false, 0, 0);
+    }
 }
 
 TEST(WrappedLines, EveryCharacterShowsOnAsManyLinesAsNeeded) {
