@@ -10,11 +10,9 @@ namespace kzx7 {
 
 namespace {
 
-const char acl_name[] = "system.posix_acl_access";
-
 bool copied_attribute(const std::string& name) {
     return name.rfind("user.", 0) == 0 || name.rfind("security.", 0) == 0 || name.rfind("trusted.", 0) == 0 ||
-           name == acl_name;
+           name == acl_attribute;
 }
 
 std::vector<std::string> attribute_names(int fd) {

@@ -19,6 +19,9 @@ struct file_rights {
     std::vector<std::pair<std::string, std::string>> attributes;
 };
 
+// The extended attribute that holds a file's access ACL.
+constexpr char acl_attribute[] = "system.posix_acl_access";
+
 // The rights of the file open as `fd`.
 file_rights rights_of_descriptor(int fd);
 

@@ -6,12 +6,6 @@
 
 namespace kzx7 {
 
-namespace {
-
-const char acl_name[] = "system.posix_acl_access";
-
-}  // namespace
-
 void give_rights(int fd, const file_rights& like, bool take_owner) {
     if (!like.known) return;
     // chown first: it clears set-user-ID bits, and the mode comes after.
@@ -29,11 +23,11 @@ void give_rights(int fd, const file_rights& like, bool take_owner) {
     bool acl_copied = false;
     for (const auto& attribute : like.attributes) {
         const std::string& name = attribute.first;
-        if (name == acl_name && !same_group) continue;
-        if (fsetxattr(fd, name.c_str(), attribute.second.data(), attribute.second.size(), 0) == 0 && name == acl_name)
+        if (name == acl_attribute && !same_group) continue;
+        if (fsetxattr(fd, name.c_str(), attribute.second.data(), attribute.second.size(), 0) == 0 && name == acl_attribute)
             acl_copied = true;
     }
-    if (!acl_copied) fremovexattr(fd, acl_name);
+    if (!acl_copied) fremovexattr(fd, acl_attribute);
     // With an ACL the group bits are its mask: the old file's mode holds
     // the old mask, so setting the mode keeps the ACL as it was.
     fchmod(fd, mode);
@@ -53,7 +47,7 @@ void keep_private(int fd) {
     // A folder's default ACL, inherited when the file was made, goes; the
     // mode is then the owner's bits the file was made with, at most rw. (A
     // new file inherits no other attribute but the system's own labels.)
-    fremovexattr(fd, acl_name);
+    fremovexattr(fd, acl_attribute);
     struct stat st;
     if (fstat(fd, &st) == 0) fchmod(fd, st.st_mode & 0600);
 }
