@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/held_view_state.h"
+#include "editor/mouse_cell.h"
 #include "model/vector.h"
 
 namespace kzx7 {
@@ -16,7 +17,11 @@ struct editor_view {
     overview_state overview;
     findings_state findings;
     // A zoom of the view from above goes here, beside the centre it scales
-    // about; the view's conversions between screen and cell take this view.
+    // about; the conversion from the screen to a cell below takes the view.
 };
+
+// The cell under screen position (x, y) in this view. The editor turns a
+// screen position into a cell only through here.
+inline grid_cell cell_under(int x, int y, const editor_view& view) { return cell_under(x, y, view.center); }
 
 }  // namespace kzx7
