@@ -15,10 +15,8 @@ namespace {
 // (the headless tests) needs nothing of them.
 struct x_window_system {
     using store_name = int (*)(void*, unsigned long, const char*);
-    using flush = int (*)(void*);
     using lock = void (*)(BITMAP*);
     store_name XStoreName = nullptr;
-    flush XFlush = nullptr;
     lock xwin_lock = nullptr;
     lock xwin_unlock = nullptr;
     // Allegro's X state: the Display* is its first field, and the window
@@ -33,8 +31,8 @@ struct x_window_system {
         return *reinterpret_cast<const unsigned long*>(xwin + xwin_size - sizeof(unsigned long));
     }
     bool usable() const {
-        return XStoreName && XFlush && xwin_lock && xwin_unlock && xwin &&
-               xwin_size >= sizeof(void*) + sizeof(unsigned long) && display() && window();
+        return XStoreName && xwin_lock && xwin_unlock && xwin && xwin_size >= sizeof(void*) + sizeof(unsigned long) &&
+               display() && window();
     }
 };
 
@@ -43,7 +41,6 @@ x_window_system& x_names() {
     if (x.looked_up) return x;
     x.looked_up = true;
     x.XStoreName = reinterpret_cast<x_window_system::store_name>(dlsym(RTLD_DEFAULT, "XStoreName"));
-    x.XFlush = reinterpret_cast<x_window_system::flush>(dlsym(RTLD_DEFAULT, "XFlush"));
     x.xwin_lock = reinterpret_cast<x_window_system::lock>(dlsym(RTLD_DEFAULT, "_xwin_lock"));
     x.xwin_unlock = reinterpret_cast<x_window_system::lock>(dlsym(RTLD_DEFAULT, "_xwin_unlock"));
     void* xwin = dlsym(RTLD_DEFAULT, "_xwin");
@@ -58,13 +55,14 @@ x_window_system& x_names() {
 }
 
 // The whole text as the window's name, under Allegro's lock of its X
-// connection (its input thread uses the connection beside us).
+// connection (its input thread uses the connection beside us, and sends
+// what is queued on it, as it does for Allegro's own title: nothing here
+// waits on the server).
 bool store_whole_name(const std::string& text) {
     x_window_system& x = x_names();
     if (!x.usable()) return false;
     x.xwin_lock(nullptr);
     x.XStoreName(x.display(), x.window(), text.c_str());
-    x.XFlush(x.display());
     x.xwin_unlock(nullptr);
     return true;
 }
