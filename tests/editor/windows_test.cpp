@@ -1,7 +1,6 @@
 // The editor's windows and file keys from inside: F6's settings, Ctrl+O,
 // Ctrl+Shift+S, Ctrl+R, F2 over a file changed on disk, and the rule that
 // while a window is open no other key acts.
-#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "editor/recovery_take.h"
 #include "editor/unsaved_changes.h"
 #include "editor_fixture.h"
+#include "file_bytes.h"
 #include "gui/rere.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/setting_assignment.h"
@@ -23,15 +23,6 @@
 using namespace kzx7;
 
 namespace {
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A skin whose cells are flat colours: enough for the windows to draw.
 BITMAP* flat_skin() {
@@ -163,7 +154,7 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
 // unchanged file (or a touch) is saved at once, with no notice.
 TEST_F(Windows, F2OverAChangeOnDiskAsksThenANewPressReplaces) {
     tap({KEY_F2});
-    const std::string ours = read_file(s->doc.path);
+    const std::string ours = file_bytes(s->doc.path);
     ASSERT_FALSE(ours.empty());
     s->doc.lvl.grid[3][3] = {257, 10};
     tap({KEY_F2});
@@ -173,18 +164,18 @@ TEST_F(Windows, F2OverAChangeOnDiskAsksThenANewPressReplaces) {
     tap({KEY_F2});
     EXPECT_TRUE(s->notice.text.empty()) << s->notice.text;
 
-    const std::string outside = read_file(s->doc.path).replace(0, 4, "Set!");
+    const std::string outside = file_bytes(s->doc.path).replace(0, 4, "Set!");
     write_file(s->doc.path, outside);
     s->doc.lvl.grid[3][5] = {257, 10};
     press(KEY_F2);
     for (int i = 0; i < 5; i++) frame();  // held: it asks once and waits
-    EXPECT_EQ(read_file(s->doc.path), outside);
+    EXPECT_EQ(file_bytes(s->doc.path), outside);
     EXPECT_NE(s->notice.text.find("changed on disk"), std::string::npos);
     release(KEY_F2);
     frame();
     tap({KEY_F2});
-    EXPECT_EQ(read_file(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
-    EXPECT_EQ(read_file(s->doc.path + ".bak1"), outside);
+    EXPECT_EQ(file_bytes(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
+    EXPECT_EQ(file_bytes(s->doc.path + ".bak1"), outside);
     EXPECT_FALSE(level_has_unsaved_changes(s->doc));
 }
 
@@ -234,7 +225,7 @@ TEST_F(Windows, CtrlOOpensAnotherFileOfTheFolder) {
 
     s->doc.lvl.grid[1][1] = {256, 10};
     tap({KEY_F2});
-    EXPECT_EQ(read_file(path("two.map")), level_text(s->doc.lvl, s->doc.settings));
+    EXPECT_EQ(file_bytes(path("two.map")), level_text(s->doc.lvl, s->doc.settings));
 }
 
 // Ctrl+Shift+S saves under a typed name and goes on with that file; onto
@@ -252,18 +243,18 @@ TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
     tap({KEY_ENTER});
     EXPECT_EQ(s->window, window_id::none);
     EXPECT_EQ(s->doc.path, path("new_one.map"));
-    EXPECT_EQ(read_file(path("new_one.map")), level_text(s->doc.lvl, s->doc.settings));
+    EXPECT_EQ(file_bytes(path("new_one.map")), level_text(s->doc.lvl, s->doc.settings));
     EXPECT_NE(editor_title(*s, false, 0, 0).find("new_one.map"), std::string::npos);
 
     write_file(path("taken.map"), "someone's");
     chord({KEY_LCONTROL, KEY_LSHIFT, KEY_S});
     type("taken.map");
     tap({KEY_ENTER});
-    EXPECT_EQ(read_file(path("taken.map")), "someone's");
+    EXPECT_EQ(file_bytes(path("taken.map")), "someone's");
     EXPECT_NE(s->chooser.problem.find("exists"), std::string::npos);
     tap({KEY_ENTER});
     EXPECT_EQ(s->doc.path, path("taken.map"));
-    EXPECT_EQ(read_file(path("taken.map.bak1")), "someone's");
+    EXPECT_EQ(file_bytes(path("taken.map.bak1")), "someone's");
 }
 
 // Ctrl+R takes the newest recovery as unsaved changes, one undo step; F2
@@ -294,7 +285,7 @@ TEST_F(Windows, CtrlRTakesTheNewestRecoveryAndF2KeepsIt) {
     EXPECT_EQ(s->doc.lvl.name, "Older") << "the next Ctrl+R takes the next one";
     tap({KEY_F2});
     EXPECT_EQ(access((s->doc.path + ".recover").c_str(), F_OK), -1) << "saved, the recovery goes";
-    EXPECT_EQ(read_file(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
+    EXPECT_EQ(file_bytes(s->doc.path), level_text(s->doc.lvl, s->doc.settings));
 }
 
 // A tool's word leaves the title at the next change of the level.

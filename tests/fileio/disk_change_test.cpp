@@ -2,21 +2,18 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "file_bytes.h"
 
 using namespace kzx7;
 
 namespace {
 
 constexpr std::size_t limit = 1 << 20;
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Puts both times of the file an hour back, as a file last written long ago.
 void age(const std::string& path) {
