@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     install_int_ex(frame_tick, BPS_TO_TIMER(frames_per_second));
 
     window_title title;
+    std::string keep_printed;
     idle_watch idle;
     bool running = true;
     bool resting = false;
@@ -104,7 +105,17 @@ int main(int argc, char** argv) {
         else
             while (frame_ticks.load() == 0) rest(1);
         frame_ticks.store(0);
-        show_window_title(title, viewer_title(*viewer));
+        // A title too long for the window (no window system reached) leaves
+        // the line that keeps the settings cut: it goes to the terminal too.
+        const std::string title_text = viewer_title(*viewer);
+        if (show_window_title(title, title_text) && !whole_title_shows(title_text.size())) {
+            const std::string keep = viewer_keep_line(*viewer);
+            if (!keep.empty() && keep != keep_printed) {
+                std::printf("kzx7view: keep with: %s\n", printable_text(keep).c_str());
+                std::fflush(stdout);
+                keep_printed = keep;
+            }
+        }
         const auto now = std::chrono::steady_clock::now();
         resting = !frame_needed(idle, input_events(), anything_held(), view_changes_by_itself(*viewer));
         if (resting) {

@@ -31,7 +31,7 @@ void handle_command_keys(viewer_state& v) {
     if (vkey(settings_key)) {
         GUI_window& w = v.windows[0];
         w.open = !w.open;
-        if (w.open) settings_to_window(w);
+        if (w.open) settings_to_window(w, v.shown);
     }
     if (vkey(reload_key)) reload_and_tell(v);
 }
@@ -91,10 +91,12 @@ void draw_viewer(viewer_state& v, BITMAP* target, double dt) {
 
 void run_settings_window(viewer_state& v, BITMAP* target) {
     GUI_window& w = v.windows[0];
-    settings_to_window(w);
+    settings_to_window(w, v.shown);
     const settings_values before = window_values(w);
     do_multi_windows(target, v.skin, v.windows);
-    window_to_settings(w, before, v.saved);
+    level_settings shown = v.shown;
+    window_to_settings(w, before, v.saved, shown);
+    show_settings(v, shown);
     draw_settings_swatches(target, w);
 
     // The toolkit only reports that the title bar is held; the owner moves
@@ -121,6 +123,11 @@ bool view_changes_by_itself(const viewer_state& v) {
     return messtime > 0 || v.windows[0].open || objects_move(v.objects);
 }
 
+std::string viewer_keep_line(const viewer_state& v) {
+    if (!v.windows[0].open) return "";
+    return "kzx7map set " + shell_word(v.level_path) + " " + setting_assignments_text(v.shown);
+}
+
 std::string viewer_title(const viewer_state& v) {
     std::string t = "kzx7view - " + v.level_path;
     int x = 0, y = 0;
@@ -128,9 +135,8 @@ std::string viewer_title(const viewer_state& v) {
         t += " - [" + std::to_string(x) + "][" + std::to_string(y) + "]";
     // The window changes the settings only in memory: the title names the
     // command that would keep them in the file.
-    if (v.windows[0].open)
-        t += " - keep with: kzx7map set " + shell_word(v.level_path) + " " +
-             setting_assignments_text(level_settings::from_globals());
+    const std::string keep = viewer_keep_line(v);
+    if (!keep.empty()) t += " - keep with: " + keep;
     return t;
 }
 

@@ -49,6 +49,9 @@ bool view_changes_by_itself(const viewer_state& v);
 // The window title: the program, the level file and the cell the eye
 // stands in as [x][y] (left out off the grid), e.g. "kzx7view - arena.map - [3][7]".
 std::string viewer_title(const viewer_state& v);
+// The `kzx7map set` line that keeps the settings window's values in the
+// level file, while the window is open; else "".
+std::string viewer_keep_line(const viewer_state& v);
 
 // The whole frame; `dt` is clamped to longest_frame_time for everything
 // that moves (the level file is watched by the whole `dt`). The picture

@@ -1,5 +1,7 @@
 #include "editor/editor_title.h"
 
+#include <chrono>
+
 #include "editor/findings_view.h"
 #include "editor/mouse_cell.h"
 #include "model/world.h"
@@ -19,10 +21,11 @@ const char* mode_name(int mode) {
 }  // namespace
 
 std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
-    std::string t = "kzx7lev - " + s.level_path + (unsaved ? "*" : "") + " - " + mode_name(s.edit_mode);
-    const grid_cell c = cell_under(mx, my, s.view_center);
+    std::string t = "kzx7lev - " + s.doc.path + (unsaved ? "*" : "") + " - " + mode_name(s.view.mode);
+    const grid_cell c = cell_under(mx, my, s.view);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
-    if (!s.tools.message.empty()) t += " - " + s.tools.message;
+    // A tool's word holds until the next change or for the notice time.
+    if (!s.tools.message.empty() && std::chrono::steady_clock::now() < s.message_until) t += " - " + s.tools.message;
     return t + finding_title(s);
 }
 

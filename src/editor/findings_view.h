@@ -12,6 +12,7 @@
 
 #include "check/finding.h"
 #include "check/reach.h"
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 
 struct BITMAP;
@@ -23,7 +24,7 @@ constexpr int findings_listed = 8;
 
 // The checks of the level as it stands with the world settings: the
 // level's own findings, then those of play (`reach` receives the walk).
-std::vector<level_finding> editor_findings(const editor_state& s, reach_map& reach);
+std::vector<level_finding> editor_findings(const level_document& d, int texture_total, reach_map& reach);
 
 // One line for a finding: "error [12][3] object-in-wall: ...".
 std::string finding_line(const level_finding& f);
@@ -32,9 +33,17 @@ std::string finding_line(const level_finding& f);
 void draw_findings(const editor_state& s, BITMAP* target);
 
 // F5, once per press: the view to the next finding with a cell.
-void handle_next_finding_key(editor_state& s);
+void handle_next_finding_key(editor_view& view, const level_document& d, int texture_total, const editor_input& in);
 
 // " - finding 2 of 5: ..." while the view stands where F5 put it, else "".
 std::string finding_title(const editor_state& s);
+
+// After a change of the level: the finding the title names is forgotten
+// once the level no longer has it (it was fixed).
+void forget_fixed_finding(editor_view& view, const level_document& d, int texture_total);
+
+// `text` in lines of at most `chars` characters, broken after a space
+// where one is near enough, else inside a word: every character shows.
+std::vector<std::string> wrapped_lines(const std::string& text, int chars);
 
 }  // namespace kzx7

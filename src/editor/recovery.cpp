@@ -202,24 +202,24 @@ kept_work keep_unsaved_changes(const work_to_keep& w) {
     return k;
 }
 
-kept_work keep_unsaved_changes(const editor_state& s) {
+kept_work keep_unsaved_changes(const level_document& d) {
     work_to_keep w;
-    w.level_path = s.level_path;
-    w.text = level_text(s.lvl, level_settings::from_globals());
-    w.unsaved = w.text != s.saved_text;
-    w.rights = s.level_rights;
+    w.level_path = d.path;
+    w.text = level_text(d.lvl, d.settings);
+    w.unsaved = w.text != d.saved_text;
+    w.rights = d.rights;
     return keep_unsaved_changes(w);
 }
 
-void warn_that_work_would_be_dropped(editor_state& s) {
-    s.notice = "Changes cannot be kept anywhere: Esc again leaves without them";
-    s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
+void warn_that_work_would_be_dropped(notice_line& n) {
+    n.text = "Changes cannot be kept anywhere: Esc again leaves without them";
+    n.until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
 }
 
-bool leave_without_work(drop_warning& w, const editor_state& s) {
-    if (w.given && w.saved_text == s.saved_text) return true;
+bool leave_without_work(drop_warning& w, const level_document& d) {
+    if (w.given && w.saved_text == d.saved_text) return true;
     w.given = true;
-    w.saved_text = s.saved_text;
+    w.saved_text = d.saved_text;
     return false;
 }
 
@@ -261,22 +261,22 @@ int keep_work_of_lost_display() {
 
 }  // namespace
 
-void publish_work_to_keep(const editor_state& s) {
+void publish_work_to_keep(const level_document& d) {
     if (!keeping.load(std::memory_order_relaxed)) return;
     published_work& p = published();
     std::lock_guard<std::mutex> hold(p.lock);
-    p.lvl = s.lvl;
-    p.settings = level_settings::from_globals();
-    if (p.saved_text != s.saved_text) p.saved_text = s.saved_text;
-    if (p.level_path != s.level_path) p.level_path = s.level_path;
-    p.rights = s.level_rights;
+    p.lvl = d.lvl;
+    p.settings = d.settings;
+    if (p.saved_text != d.saved_text) p.saved_text = d.saved_text;
+    if (p.level_path != d.path) p.level_path = d.path;
+    p.rights = d.rights;
     p.wanted = true;
 }
 
-void keep_work_if_display_is_lost(const editor_state* s) {
-    keeping.store(s != nullptr);
-    if (s) {
-        publish_work_to_keep(*s);
+void keep_work_if_display_is_lost(const level_document* d) {
+    keeping.store(d != nullptr);
+    if (d) {
+        publish_work_to_keep(*d);
     } else {
         std::lock_guard<std::mutex> hold(published().lock);
         published().wanted = false;

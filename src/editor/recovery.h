@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "editor/level_document.h"
+#include "editor/notice.h"
 #include "fileio/file_rights.h"
 
 namespace kzx7 {
@@ -51,7 +52,7 @@ struct work_to_keep {
 
 // On leaving: when the level has unsaved changes, writes a recovery file.
 kept_work keep_unsaved_changes(const work_to_keep& w);
-kept_work keep_unsaved_changes(const editor_state& s);
+kept_work keep_unsaved_changes(const level_document& d);
 
 // From now on, a lost connection to the X server keeps the level's unsaved
 // changes as leaving does, says so on stderr, and ends the program with
@@ -59,15 +60,15 @@ kept_work keep_unsaved_changes(const editor_state& s);
 // copy publish_work_to_keep last made, never the live state, which the
 // frame loop may be changing on another thread at that moment. nullptr:
 // nothing to keep any more (the state is about to go).
-void keep_work_if_display_is_lost(const editor_state* s);
+void keep_work_if_display_is_lost(const level_document* d);
 
 // Publishes a copy of the level as it stands for that last resort: called
 // at the end of every frame, when no change is half made.
-void publish_work_to_keep(const editor_state& s);
+void publish_work_to_keep(const level_document& d);
 
 // When the work could not be kept: the notice the editor shows until it
 // leaves, saying that a second Esc leaves without the changes.
-void warn_that_work_would_be_dropped(editor_state& s);
+void warn_that_work_would_be_dropped(notice_line& n);
 
 // That warning, remembered with the level's saved text when it was given:
 // it covers only the work it was given about.
@@ -80,6 +81,6 @@ struct drop_warning {
 // only after a warning given since the level was last saved or loaded.
 // Otherwise the warning is remembered as given now (the caller shows it)
 // and the editor stays.
-bool leave_without_work(drop_warning& w, const editor_state& s);
+bool leave_without_work(drop_warning& w, const level_document& d);
 
 }  // namespace kzx7

@@ -2,6 +2,8 @@
 // characters newly typed this frame, and cutting off a last character.
 #pragma once
 
+#include <string>
+
 #pragma GCC visibility push(default)
 namespace kzx7 {
 
@@ -17,6 +19,18 @@ void clear_vkeybuf();
 // Up to four newly typed characters: letters (upper case with Shift),
 // digits, full stop, space, in that order. The caller releases it (delete[]).
 char* keyspushed();
+
+// Picks the overload of keyspushed that takes every printable character.
+struct every_printable_t {};
+constexpr every_printable_t every_printable{};
+
+// Every printable character newly typed this frame, as a US keyboard
+// gives it with or without Shift: letters, digits and their shifted
+// signs, punctuation ("-", "_", "/", ...), the keypad's digits and signs,
+// and space; in key-code order, as many as were pressed. For names and
+// numbers in text fields, where the four characters above would refuse a
+// "-" or "_".
+std::string keyspushed(every_printable_t);
 // A new string of s without its last character; the caller releases it (delete[]).
 char* del_one(const char* s);
 // Removes the last character of s in place.

@@ -5,6 +5,7 @@
 #include "gui/gui_keys.h"
 #include "gui/gui_list_table.h"
 #include "gui/gui_object.h"
+#include "gui/gui_text_entry.h"
 #include "gui/gui_user_kinds.h"
 #include "gui/gui_window.h"
 

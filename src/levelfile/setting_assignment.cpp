@@ -91,6 +91,18 @@ bool name_value(const std::string& text, std::string& out, std::string& why) {
     return true;
 }
 
+// Setting k of the table takes `value`, or says why not.
+bool setting_value(std::size_t k, const std::string& value, level_settings& settings, std::string& why) {
+    const record_field<level_settings>& f = settings_line_fields[k];
+    const std::string name = saved_settings[k].name;
+    return saved_settings[k].whole ? whole_value(f, name, value, settings.integer[k], why)
+                                   : real_value(f, name, value, settings.real[k], why);
+}
+
+std::string value_text(const level_settings& settings, std::size_t k) {
+    return saved_settings[k].whole ? std::to_string(settings.integer[k]) : real_text(settings.real[k]);
+}
+
 bool assign(const std::string& assignment, std::string& level_name, level_settings& settings, std::string& why) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) {
@@ -100,12 +112,8 @@ bool assign(const std::string& assignment, std::string& level_name, level_settin
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
     if (name == level_name_setting) return name_value(value, level_name, why);
-    for (std::size_t k = 0; k < saved_setting_count; k++) {
-        if (name != saved_settings[k].name) continue;
-        const record_field<level_settings>& f = settings_line_fields[k];
-        return saved_settings[k].whole ? whole_value(f, name, value, settings.integer[k], why)
-                                       : real_value(f, name, value, settings.real[k], why);
-    }
+    for (std::size_t k = 0; k < saved_setting_count; k++)
+        if (name == saved_settings[k].name) return setting_value(k, value, settings, why);
     why = "no setting is called \"" + name + "\"; the names are " + level_name_setting;
     for (const saved_setting& s : saved_settings) why += std::string(", ") + s.name;
     return false;
@@ -124,13 +132,29 @@ bool apply_setting_assignments(const std::vector<std::string>& assignments, leve
     return true;
 }
 
+setting_texts setting_texts_of(const level& lvl, const level_settings& settings) {
+    setting_texts t;
+    t.name = lvl.name;
+    for (std::size_t k = 0; k < saved_setting_count; k++) t.values[k] = value_text(settings, k);
+    return t;
+}
+
+bool apply_setting_texts(const setting_texts& texts, level& lvl, level_settings& settings, std::string& why) {
+    std::string name;
+    level_settings changed = settings;
+    if (!name_value(texts.name, name, why)) return false;
+    for (std::size_t k = 0; k < saved_setting_count; k++)
+        if (!setting_value(k, texts.values[k], changed, why)) return false;
+    lvl.name = name;
+    settings = changed;
+    return true;
+}
+
 std::string setting_assignments_text(const level_settings& settings) {
     std::string out;
     for (std::size_t k = 0; k < saved_setting_count; k++) {
-        const saved_setting& s = saved_settings[k];
         if (k) out += ' ';
-        out += shell_word(std::string(s.name) + "=" +
-                          (s.whole ? std::to_string(settings.integer[k]) : real_text(settings.real[k])));
+        out += shell_word(std::string(saved_settings[k].name) + "=" + value_text(settings, k));
     }
     return out;
 }

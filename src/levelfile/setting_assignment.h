@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/level.h"
+#include "model/level_settings.h"
 
 #pragma GCC visibility push(default)
 namespace kzx7 {
@@ -23,6 +24,22 @@ extern const char* const level_name_setting;
 // one refused, changes nothing and says why.
 bool apply_setting_assignments(const std::vector<std::string>& assignments, level& lvl, level_settings& settings,
                                std::string& why);
+
+// The values of a settings form, as typed: the level's name and one text
+// per saved setting, in the table's order.
+struct setting_texts {
+    std::string name;
+    std::string values[saved_setting_count];
+};
+
+// The form filled with what `lvl` and `settings` hold, each value as the
+// level file writes it.
+setting_texts setting_texts_of(const level& lvl, const level_settings& settings);
+
+// Takes every text of the form with the same checks as an assignment of
+// `kzx7map set`; on the first one refused, changes nothing and says why
+// (the message names the setting as the file format does).
+bool apply_setting_texts(const setting_texts& texts, level& lvl, level_settings& settings, std::string& why);
 
 // "NAME=VALUE" for every saved setting in the table's order, each word
 // quoted for a POSIX shell where it needs to be: what `kzx7map set FILE`

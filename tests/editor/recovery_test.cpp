@@ -130,12 +130,12 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
             unlink(level_name);
         c.session();
         const std::string file_before = file_bytes(level_name);
-        const kept_work k = keep_unsaved_changes(*s);
+        const kept_work k = keep_unsaved_changes(s->doc);
         EXPECT_EQ(file_bytes(level_name), file_before);
         EXPECT_EQ(file_bytes(recover), "an earlier recovery");
         if (c.written) {
             EXPECT_EQ(k.result, kept_work::kept);
-            EXPECT_EQ(file_bytes(recover2), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(recover2), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(k.line,
                       "the unsaved changes are in \"recovery-test.map.recover2\"; \"recovery-test.map\" was not changed");
         } else {
@@ -185,14 +185,14 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         ed.s = std::make_unique<editor_state>(project_textures(), level);
         EditorTest::SetUp();
         paint(22, 22);
-        const kept_work k = keep_unsaved_changes(*s);
+        const kept_work k = keep_unsaved_changes(s->doc);
         EXPECT_EQ(k.result, c.result) << k.line;
         EXPECT_NE(k.line.find(c.said), std::string::npos) << k.line;
         const std::vector<std::string> files = recovery_files(level);
         if (c.result == kept_work::kept) {
             ASSERT_EQ(files.size(), 1u);
             EXPECT_NE(k.line.find("\"" + files[0] + "\""), std::string::npos) << k.line;
-            EXPECT_EQ(file_bytes(files[0]), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(files[0]), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(files[0].rfind(per_user, 0) == 0, c.per_user_folder) << files[0];
             unlink(files[0].c_str());
         } else {
@@ -212,13 +212,13 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
 TEST_F(Recovery, ASecondRequestLeavesWithoutTheWorkOnlyUntilTheLevelIsSaved) {
     drop_warning warning;
     paint(22, 22);
-    EXPECT_FALSE(leave_without_work(warning, *s));
-    EXPECT_TRUE(leave_without_work(warning, *s));
-    remember_level_as_saved(*s);  // F2 after the warning
+    EXPECT_FALSE(leave_without_work(warning, s->doc));
+    EXPECT_TRUE(leave_without_work(warning, s->doc));
+    remember_level_as_saved(s->doc);  // F2 after the warning
     paint(23, 23);
-    EXPECT_FALSE(leave_without_work(warning, *s));
+    EXPECT_FALSE(leave_without_work(warning, s->doc));
     paint(24, 24);
-    EXPECT_TRUE(leave_without_work(warning, *s));
+    EXPECT_TRUE(leave_without_work(warning, s->doc));
 }
 
 TEST(RecoveryReminder, SaysHowToOpenTheRecoveryFile) {
@@ -251,7 +251,7 @@ TEST_F(Recovery, EverySessionsRecoveryIsKeptAndListedNewestFirst) {
         ed.s = std::make_unique<editor_state>(project_textures(), level_name);
         EditorTest::SetUp();
         paint(22 + session, 22);
-        EXPECT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
+        EXPECT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
     }
     struct timespec times[2] = {{1000, 0}, {1000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, recover.c_str(), times, 0), 0);  // the first session's is the oldest
@@ -320,9 +320,9 @@ protected:
     void edit_and_leave(const std::string& level_path) {
         ed.s = std::make_unique<editor_state>(project_textures(), level_path);
         EditorTest::SetUp();
-        load_editor_level(*s, level_path, &why);
+        load_editor_level(s->doc, s->notice, level_path, &why);
         paint(22, 22);
-        ASSERT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
+        ASSERT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
     }
     std::string why;
 };
@@ -362,14 +362,14 @@ TEST_F(RecoveryRights, TheUsersOwnLevelGivesTheRightsItWasReadWith) {
     ASSERT_EQ(chmod(level_path.c_str(), 0640), 0);
     ed.s = std::make_unique<editor_state>(project_textures(), level_path);
     EditorTest::SetUp();
-    ASSERT_TRUE(load_editor_level(*s, level_path, &why)) << why;
+    ASSERT_TRUE(load_editor_level(s->doc, s->notice, level_path, &why)) << why;
     const std::string target = shared + "/open.map";
     write_file(target, "open to all");
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);
     ASSERT_EQ(unlink(level_path.c_str()), 0);
     ASSERT_EQ(symlink(target.c_str(), level_path.c_str()), 0);
     paint(22, 22);
-    ASSERT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
+    ASSERT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
     const rights_seen r = recovery_rights(level_path);
     EXPECT_EQ(r.owner, geteuid());
     EXPECT_EQ(r.mode, 0640u) << std::oct << r.mode;

@@ -129,3 +129,45 @@ TEST(SettingAssignment, TheLineThatKeepsTheSettingsSetsThemBack) {
 }
 
 }  // namespace
+
+// The settings form takes its texts with the checks of `kzx7map set`: what
+// it shows applies back unchanged, a value `set` refuses is refused with
+// the same words, and a refusal leaves everything as it was.
+TEST(SettingAssignment, TheFormChecksAsSetDoes) {
+    auto lvl = example_level();
+    level_settings settings = default_settings();
+    setting_texts form = setting_texts_of(*lvl, settings);
+    std::string why;
+    ASSERT_TRUE(apply_setting_texts(form, *lvl, settings, why)) << why;
+    EXPECT_EQ(level_text(*lvl, settings), example_file());
+
+    form.name = "Arena";
+    form.values[setting_place(topcolor)] = "-5";
+    form.values[setting_place(ceiling_height)] = "3.25";
+    ASSERT_TRUE(apply_setting_texts(form, *lvl, settings, why)) << why;
+    EXPECT_EQ(lvl->name, "Arena");
+    EXPECT_EQ(settings.of(topcolor), -5);
+    EXPECT_DOUBLE_EQ(settings.of(ceiling_height), 3.25);
+
+    const std::string refused[] = {"name=a,b", "gravconst=1e20", "skyboxtype=two", "topcolor=1000000000"};
+    for (const std::string& assignment : refused) {
+        SCOPED_TRACE(assignment);
+        std::string set_why;
+        auto copy = example_level();
+        level_settings copy_settings = default_settings();
+        ASSERT_FALSE(apply_setting_assignments({assignment}, *copy, copy_settings, set_why));
+
+        setting_texts bad = setting_texts_of(*lvl, settings);
+        const std::string name = assignment.substr(0, assignment.find('='));
+        const std::string value = assignment.substr(assignment.find('=') + 1);
+        if (name == level_name_setting)
+            bad.name = value;
+        else
+            for (std::size_t k = 0; k < saved_setting_count; k++)
+                if (name == saved_settings[k].name) bad.values[k] = value;
+        const std::string before = level_text(*lvl, settings);
+        EXPECT_FALSE(apply_setting_texts(bad, *lvl, settings, why));
+        EXPECT_EQ(why, set_why);
+        EXPECT_EQ(level_text(*lvl, settings), before);
+    }
+}

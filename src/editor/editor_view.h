@@ -1,0 +1,27 @@
+// How the level is looked at: the centre of the view from above, the mode
+// and the views shown while a key is held. Nothing here is saved.
+#pragma once
+
+#include "editor/held_view_state.h"
+#include "editor/mouse_cell.h"
+#include "model/vector.h"
+
+namespace kzx7 {
+
+enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
+
+struct editor_view {
+    vector center{25, 25, 0};
+    int mode = mode_map;
+    // The overview (M held) and the findings (F4 held, F5).
+    overview_state overview;
+    findings_state findings;
+    // A zoom of the view from above goes here, beside the centre it scales
+    // about; the conversion from the screen to a cell below takes the view.
+};
+
+// The cell under screen position (x, y) in this view. The editor turns a
+// screen position into a cell only through here.
+inline grid_cell cell_under(int x, int y, const editor_view& view) { return cell_under(x, y, view.center); }
+
+}  // namespace kzx7
