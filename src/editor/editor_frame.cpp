@@ -15,6 +15,7 @@
 #include "editor/object_mode.h"
 #include "editor/texture_chooser.h"
 #include "editor/tools.h"
+#include "screen/frame_scale.h"
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
 
@@ -25,7 +26,7 @@ void draw_common_overlay(BITMAP* target) {
     text_at(target, "KZX7 Level Editor", 500, 10, Cteal);
 }
 
-void draw_cursor_circle(BITMAP* target) { circle(target, mouse_x, mouse_y, 20, Cwhite); }
+void draw_cursor_circle(BITMAP* target) { circle(target, frame_mouse_x(), frame_mouse_y(), 20, Cwhite); }
 
 // The notice of a failed save or load, while it lasts.
 static void draw_notice(const editor_state& s, BITMAP* target) {
@@ -136,7 +137,7 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     if (!held(editor_action::texture_chooser)) draw_notice(s, back);
     if (held(editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
-    blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
+    present_frame(back, screen_target);
     clear_to_color(back, 0);
     // Keys: scrolling, texture and height, the selection values, the mode, undo.
     handle_scroll_keys(s);
@@ -151,15 +152,17 @@ bool run_editor_frame(editor_state& s, BITMAP* back, BITMAP* screen_target) {
     // While Tab is held the buttons belong to the texture chooser.
     if (held(editor_action::texture_chooser) || s.chooser_owns_mouse) {
         if (held(editor_action::texture_chooser) && button_held(editor_action::left_button) && s.chooser_latch)
-            choose_texture_at(s, mouse_x, mouse_y);
+            choose_texture_at(s, frame_mouse_x(), frame_mouse_y());
         if (edit_button_held()) s.chooser_owns_mouse = true;
     } else if (overview_takes_mouse(s)) {
         // The overview acted on the mouse (or holds it) this frame.
     } else if (tools_take_mouse(s)) {
         handle_tool_mouse(s);
     } else {
-        if (button_held(editor_action::left_button)) left_button(s, cell_under(mouse_x, mouse_y, s.view_center));
-        if (button_held(editor_action::right_button)) right_button(s, cell_under(mouse_x, mouse_y, s.view_center));
+        if (button_held(editor_action::left_button))
+            left_button(s, cell_under(frame_mouse_x(), frame_mouse_y(), s.view_center));
+        if (button_held(editor_action::right_button))
+            right_button(s, cell_under(frame_mouse_x(), frame_mouse_y(), s.view_center));
     }
     if (!edit_button_held()) {
         s.mouse_latch = true;

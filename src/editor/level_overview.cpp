@@ -8,6 +8,7 @@
 #include "editor/held_keys.h"
 #include "model/cell_code.h"
 #include "pictures/picture_cache.h"
+#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -90,7 +91,7 @@ bool overview_takes_mouse(editor_state& s) {
     if (!held(editor_action::overview) && !s.overview.owns_mouse) return false;
     // A fresh press only: a stroke that was painting when M went down does not move the view.
     if (button_held(editor_action::left_button) && s.mouse_latch && !s.overview.owns_mouse) {
-        const int dx = mouse_x - overview_left(), dy = mouse_y - overview_top();
+        const int dx = frame_mouse_x() - overview_left(), dy = frame_mouse_y() - overview_top();
         if (dx >= 0 && dy >= 0 && dx < overview_side && dy < overview_side)
             s.view_center = vector(dx / overview_cell_pixels, dy / overview_cell_pixels, 0);
     }

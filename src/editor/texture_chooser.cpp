@@ -5,8 +5,9 @@
 #include <string>
 
 #include "editor/texture_use.h"
-#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
+#include "screen/frame_scale.h"
+#include "screen/text_output.h"
 
 namespace kzx7 {
 
@@ -37,7 +38,7 @@ int chooser_texture_at(const chooser_grid& g, int x, int y) {
 void draw_texture_chooser(editor_state& s, BITMAP* target) {
     const chooser_grid g = chooser_layout(s.texture_total);
     clear_to_color(target, Cblack);
-    const int hovered = chooser_texture_at(g, mouse_x, mouse_y);
+    const int hovered = chooser_texture_at(g, frame_mouse_x(), frame_mouse_y());
     for (int k = 0; k < g.count; k++) {
         const int x = g.left + (k % g.columns) * g.cell, y = (k / g.columns) * g.cell;
         // The picture scaled into the cell, 1 pixel inside it; its

@@ -7,6 +7,7 @@
 #include "editor/tools.h"
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
+#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -68,7 +69,7 @@ void paste(editor_state& s, grid_cell c) {
 }
 
 void remove_thing(editor_state& s) {
-    const level_thing t = thing_at(s.lvl, mouse_x, mouse_y, s.view_center);
+    const level_thing t = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
     if (t.kind == level_thing::none) return;
     as_one_step(s, [&] {
         if (t.kind == level_thing::nav_point) {
@@ -91,7 +92,9 @@ void press(editor_state& s, grid_cell c) {
             break;
         case editor_action::tool_pick: pick(s, c); break;
         case editor_action::tool_paste: paste(s, c); break;
-        case editor_action::tool_move: t.grabbed = thing_at(s.lvl, mouse_x, mouse_y, s.view_center); break;
+        case editor_action::tool_move:
+            t.grabbed = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
+            break;
         case editor_action::tool_remove: remove_thing(s); break;
         default: break;  // the drag tools act on release
     }
@@ -130,7 +133,7 @@ bool tools_take_mouse(const editor_state& s) { return s.tools.active != none || 
 
 void handle_tool_mouse(editor_state& s) {
     tool_use& t = s.tools;
-    const grid_cell c = cell_under(mouse_x, mouse_y, s.view_center);
+    const grid_cell c = cell_under(frame_mouse_x(), frame_mouse_y(), s.view_center);
     if (t.active == none) {
         // Only a button that goes down while a tool's key is held starts a tool.
         if (!edit_button_held() || !t.buttons_were_up) return;

@@ -7,8 +7,9 @@
 #include "editor/cell_tools.h"
 #include "editor/tools.h"
 #include "model/cell_geometry.h"
-#include "model/world.h"
 #include "model/top_view_scale.h"
+#include "model/world.h"
+#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -38,7 +39,7 @@ void outline(BITMAP* target, const screen_box& b, int inset, int colour) {
     rect(target, b.left + inset, b.top + inset, b.right - inset, b.bottom - inset, colour);
 }
 
-grid_cell mouse_cell(const editor_state& s) { return cell_under(mouse_x, mouse_y, s.view_center); }
+grid_cell mouse_cell(const editor_state& s) { return cell_under(frame_mouse_x(), frame_mouse_y(), s.view_center); }
 
 // The rectangle a drag covers so far, or the cell a drag would start on.
 void drag_box(const editor_state& s, BITMAP* target, editor_action tool, int colour) {
@@ -77,7 +78,7 @@ void paste_preview(const editor_state& s, BITMAP* target) {
 void move_preview(const editor_state& s, BITMAP* target) {
     const level_thing grabbed = s.tools.active == editor_action::tool_move ? s.tools.grabbed : level_thing{};
     if (grabbed.kind == level_thing::none) {
-        const level_thing t = thing_at(s.lvl, mouse_x, mouse_y, s.view_center);
+        const level_thing t = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
         if (t.kind == level_thing::none) return;
         const grid_cell c = thing_cell(s.lvl, t);
         const screen_box b = cells_box(s, c, c);
@@ -93,7 +94,7 @@ void move_preview(const editor_state& s, BITMAP* target) {
 
 // A cross over what a click would remove.
 void remove_preview(const editor_state& s, BITMAP* target) {
-    const level_thing t = thing_at(s.lvl, mouse_x, mouse_y, s.view_center);
+    const level_thing t = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
     if (t.kind == level_thing::none) return;
     const grid_cell c = thing_cell(s.lvl, t);
     const screen_box b = cells_box(s, c, c);
