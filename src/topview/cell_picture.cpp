@@ -10,7 +10,10 @@
 namespace kzx7 {
 
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
-    constexpr int cell = top_cell_pixels;
+    draw_cell_picture(target, square, side, small, left, top, top_cell_pixels);
+}
+
+void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top, int cell) {
     // Compared in 64 bits: a square far off the target must not wrap round.
     const long long l = left, t = top;
     const bool inside = target->clip ? l >= target->cl && t >= target->ct && l + cell <= target->cr && t + cell <= target->cb

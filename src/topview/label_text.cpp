@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -120,6 +121,14 @@ void draw_number_label(BITMAP* target, const char* prefix, int number, int x, in
     while (count > 0) text[n++] = digits[--count];
     text[n] = 0;
     draw_label(target, text, x, y, colour);
+}
+
+bool label_fits(const char* text, int side) { return text_length(font, text) <= side && text_height(font) <= side; }
+
+bool number_label_fits(const char* prefix, int number, int side) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.40s%d", prefix, number);
+    return label_fits(text, side);
 }
 
 }  // namespace kzx7

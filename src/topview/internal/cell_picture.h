@@ -11,5 +11,7 @@ namespace kzx7 {
 // `small` is `square`'s top-left `side` x `side` corner already stretched to
 // 50 x 50 (it may be nullptr when `side` is not positive).
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top);
+// The same for a cell `cell` pixels wide, `small` being that size.
+void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top, int cell);
 
 }  // namespace kzx7
