@@ -78,22 +78,38 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
     if (cell_pixels == top_cell_pixels) return draw_map_2d(target, grid, view_center, angle, pictures);
     if (cell_pixels <= 0) return true;
     // Every cell whose square reaches the target, column by column as at 50.
+    // At 9 pixels that is every cell of the level, so what the last wall
+    // looked up (its pictures, whether its label fits) serves the next.
     const top_view_area area = top_view_area_of(target, cell_pixels);
+    const top_cell_corner origin = top_cell_corner_at(0, 0, view_center, cell_pixels);
+    int last_k = -1, last_height = 0;
+    BITMAP *square = nullptr, *small = nullptr;
+    bool label_fits_cell = false, label_known = false;
     for (int x = 0; x < grid_size; x++) {
-        const long long left = top_cell_corner_at(x, 0, view_center, cell_pixels).left;
+        const long long left = origin.left + static_cast<long long>(cell_pixels) * x;
         if (left + cell_pixels <= area.left || left > area.right) continue;
         for (int y = 0; y < grid_size; y++) {
-            const long long top = top_cell_corner_at(x, y, view_center, cell_pixels).top;
+            const long long top = origin.top + static_cast<long long>(cell_pixels) * y;
             if (top + cell_pixels <= area.top || top > area.bottom) continue;
             const mappart& cell = grid[x][y];
             if (!is_wall(cell)) continue;
             if (is_texture_code(cell.code)) {
                 const int k = texture_of_code(cell.code);
-                if (BITMAP* square = square_picture(pictures, k))
-                    draw_cell_picture(target, square, pictures.square_side, zoomed_picture(pictures, k, cell_pixels),
-                                      static_cast<int>(left), static_cast<int>(top), cell_pixels);
+                if (k != last_k) {
+                    last_k = k;
+                    square = square_picture(pictures, k);
+                    small = square ? zoomed_picture(pictures, k, cell_pixels) : nullptr;
+                }
+                if (square)
+                    draw_cell_picture(target, square, pictures.square_side, small, static_cast<int>(left),
+                                      static_cast<int>(top), cell_pixels);
             }
-            if (number_label_fits("h:", cell.height, cell_pixels))
+            if (!label_known || cell.height != last_height) {
+                label_known = true;
+                last_height = cell.height;
+                label_fits_cell = number_label_fits("h:", cell.height, cell_pixels);
+            }
+            if (label_fits_cell)
                 draw_number_label(target, "h:", cell.height, static_cast<int>(left), static_cast<int>(top), Cwhite);
         }
     }
