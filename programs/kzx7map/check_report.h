@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "level_problem.h"
+#include "file_finding.h"
 
 enum class report_format { text, json };
 
 // `loaded` false: the level could not be read; `problems` then holds why
 // (a line of 0: the file could not be read at all).
-std::string check_report(report_format format, const std::string& path, const std::vector<level_problem>& problems,
+std::string check_report(report_format format, const std::string& path, const std::vector<file_finding>& problems,
                          bool loaded);

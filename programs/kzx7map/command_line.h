@@ -31,4 +31,6 @@ struct map_options {
 // anything it does not understand.
 bool parse_command_line(const std::vector<std::string>& args, map_options& out, std::string& why);
 
-extern const char* const usage_text;
+// The usage --help prints, made from the same tables of commands and
+// options the parser reads.
+std::string usage_text();

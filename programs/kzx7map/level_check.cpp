@@ -23,15 +23,15 @@ public:
     void error(int line, const char* code, std::string m) { add(line, true, code, std::move(m)); }
     void warning(int line, const char* code, std::string m) { add(line, false, code, std::move(m)); }
 
-    std::vector<level_problem> list;
+    std::vector<file_finding> list;
 
 private:
     void add(int line, bool error, const char* code, std::string m) {
-        level_problem p;
+        file_finding p;
         p.line = line;
-        p.error = error;
-        p.code = code;
-        p.message = std::move(m);
+        p.finding.error = error;
+        p.finding.code = code;
+        p.finding.message = std::move(m);
         list.push_back(std::move(p));
     }
 };
@@ -49,24 +49,16 @@ int line_of(const level_finding& f, const record_lines& lines) {
     return 0;
 }
 
-void add_at_lines(std::vector<level_problem>& all, std::vector<level_finding> found, const record_lines& lines) {
+void add_at_lines(std::vector<file_finding>& all, std::vector<level_finding> found, const record_lines& lines) {
     for (level_finding& f : found) {
-        level_problem p;
-        p.line = line_of(f, lines);
-        p.error = f.error;
-        p.message = std::move(f.message);
-        p.code = std::move(f.code);
-        p.cell_x = f.cell_x, p.cell_y = f.cell_y;
-        p.object = f.object;
-        p.nav_point = f.nav_point;
-        p.link = f.link >= 0 ? link_number(f.link) : -1;
-        all.push_back(std::move(p));
+        const int line = line_of(f, lines);
+        all.push_back({line, std::move(f)});
     }
 }
 
 }  // namespace
 
-std::vector<level_problem> check_numbers(const std::vector<field_seen>& fields) {
+std::vector<file_finding> check_numbers(const std::vector<field_seen>& fields) {
     problem_list out;
     for (const field_seen& f : fields) {
         if (f.type == field_type::text) continue;
@@ -89,7 +81,7 @@ std::vector<level_problem> check_numbers(const std::vector<field_seen>& fields) 
     return out.list;
 }
 
-std::vector<level_problem> load_notes(const load_report& report) {
+std::vector<file_finding> load_notes(const load_report& report) {
     problem_list out;
     for (const load_note& n : report.notes) {
         // The checker says itself what such a number reads as.
@@ -99,23 +91,23 @@ std::vector<level_problem> load_notes(const load_report& report) {
     return out.list;
 }
 
-level_problem load_failure(const load_report& report) {
-    level_problem p;
+file_finding load_failure(const load_report& report) {
+    file_finding p;
     p.line = report.problem.line > 0 ? report.problem.line : 0;
-    p.error = true;
-    p.code = p.line > 0 ? "load-failed" : "unreadable";
-    p.message = report.problem.message;
+    p.finding.error = true;
+    p.finding.code = p.line > 0 ? "load-failed" : "unreadable";
+    p.finding.message = report.problem.message;
     return p;
 }
 
-std::vector<level_problem> all_problems(const level& lvl, const level_settings& settings,
-                                        const load_report& report, int textures_held) {
+std::vector<file_finding> all_problems(const level& lvl, const level_settings& settings, const load_report& report,
+                                       int textures_held) {
     const record_lines lines(report.fields);
-    std::vector<level_problem> all = load_notes(report);
+    std::vector<file_finding> all = load_notes(report);
     for (auto& p : check_numbers(report.fields)) all.push_back(std::move(p));
     add_at_lines(all, level_findings(lvl, settings, textures_held), lines);
     add_at_lines(all, play_findings(lvl, walk_from_warp_ins(lvl)), lines);
     std::stable_sort(all.begin(), all.end(),
-                     [](const level_problem& a, const level_problem& b) { return a.line < b.line; });
+                     [](const file_finding& a, const file_finding& b) { return a.line < b.line; });
     return all;
 }

@@ -115,11 +115,11 @@ int run_check(const map_options& o) {
     if (!textures) say(why + "; texture numbers are not checked");
     const int held = textures ? texture_count(textures) : textures_unknown;
 
-    const std::vector<level_problem> problems = all_problems(*l.lvl, l.settings, l.report, held);
+    const std::vector<file_finding> problems = all_problems(*l.lvl, l.settings, l.report, held);
     std::fputs(check_report(format, o.level_path, problems, true).c_str(), stdout);
     if (textures) unload_datafile(textures);
-    for (const level_problem& p : problems)
-        if (p.error) return exit_problems;
+    for (const file_finding& p : problems)
+        if (p.finding.error) return exit_problems;
     return exit_clean;
 }
 
@@ -212,14 +212,14 @@ int run_render(const map_options& o) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(usage_text, stdout);
+        std::fputs(usage_text().c_str(), stdout);
         return exit_clean;
     }
     map_options options;
     std::string why;
     if (!parse_command_line(args, options, why)) {
         say(why);
-        std::fputs(usage_text, stderr);
+        std::fputs(usage_text().c_str(), stderr);
         return exit_unreadable;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/reach.h"
-#include "level_problem.h"
+#include "file_finding.h"
 #include "model/level.h"
 
 struct BITMAP;
@@ -14,5 +14,5 @@ using namespace kzx7;
 
 // `picture` is the grid from above at `cell_pixels` pixels per cell (cell
 // [x][y] starts at cell_pixels * (x, y)).
-void mark_problems(BITMAP* picture, int cell_pixels, const level& lvl, const std::vector<level_problem>& problems,
+void mark_problems(BITMAP* picture, int cell_pixels, const level& lvl, const std::vector<file_finding>& problems,
                    const reach_map& reach);

@@ -1,8 +1,21 @@
 #include "editor/editor_state.h"
 
+#include "editor/unsaved_changes.h"
 #include "model/cell_code.h"
+#include "model/datafile_items.h"
 
 namespace kzx7 {
+
+editor_resources::editor_resources(DATAFILE* data)
+    : textures(data), texture_total(texture_count(data)), pictures(data) {}
+
+editor_state::editor_state(DATAFILE* data, const std::string& path) : res(data) {
+    doc.path = path;
+    set_preset_cells(doc.lvl);
+    start_editing(doc);
+}
+
+void publish_world_settings(const level_settings& settings) { settings.apply_to_globals(); }
 
 void set_preset_cells(level& lvl) {
     for (int x = 0; x < grid_size; x++)

@@ -19,8 +19,8 @@ const char* mode_name(int mode) {
 }  // namespace
 
 std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
-    std::string t = "kzx7lev - " + s.level_path + (unsaved ? "*" : "") + " - " + mode_name(s.edit_mode);
-    const grid_cell c = cell_under(mx, my, s.view_center);
+    std::string t = "kzx7lev - " + s.doc.path + (unsaved ? "*" : "") + " - " + mode_name(s.view.mode);
+    const grid_cell c = cell_under(mx, my, s.view.center);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
     if (!s.tools.message.empty()) t += " - " + s.tools.message;
     return t + finding_title(s);

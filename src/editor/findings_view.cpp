@@ -6,11 +6,10 @@
 
 #include "check/level_checks.h"
 #include "check/play_checks.h"
-#include "editor/held_keys.h"
 #include "editor/key_latch.h"
+#include "model/top_view_scale.h"
 #include "screen/text_output.h"
 #include "topview/finding_marks.h"
-#include "model/top_view_scale.h"
 
 namespace kzx7 {
 
@@ -25,15 +24,15 @@ std::string clipped(const std::string& text, int chars) {
 }
 
 bool view_on(const editor_state& s, int x, int y) {
-    return static_cast<int>(s.view_center.x) == x && static_cast<int>(s.view_center.y) == y;
+    return static_cast<int>(s.view.center.x) == x && static_cast<int>(s.view.center.y) == y;
 }
 
 }  // namespace
 
-std::vector<level_finding> editor_findings(const editor_state& s, reach_map& reach) {
-    std::vector<level_finding> all = level_findings(s.lvl, level_settings::from_globals(), s.texture_total);
-    reach = walk_from_warp_ins(s.lvl);
-    for (level_finding& f : play_findings(s.lvl, reach)) all.push_back(std::move(f));
+std::vector<level_finding> editor_findings(const level_document& d, int texture_total, reach_map& reach) {
+    std::vector<level_finding> all = level_findings(d.lvl, d.settings, texture_total);
+    reach = walk_from_warp_ins(d.lvl);
+    for (level_finding& f : play_findings(d.lvl, reach)) all.push_back(std::move(f));
     return all;
 }
 
@@ -45,18 +44,18 @@ std::string finding_line(const level_finding& f) {
 
 void draw_findings(const editor_state& s, BITMAP* target) {
     reach_map reach;
-    const std::vector<level_finding> findings = editor_findings(s, reach);
+    const std::vector<level_finding> findings = editor_findings(s.doc, s.res.texture_total, reach);
 
     // The grid as draw_map_2d places it: the view centre's cell in the
     // middle of the screen.
     grid_placement at;
     at.cell_pixels = top_cell_pixels;
-    at.left = screen_x / 2 - top_cell_pixels * static_cast<int>(s.view_center.x);
-    at.top = screen_y / 2 - top_cell_pixels * static_cast<int>(s.view_center.y);
+    at.left = screen_x / 2 - top_cell_pixels * static_cast<int>(s.view.center.x);
+    at.top = screen_y / 2 - top_cell_pixels * static_cast<int>(s.view.center.y);
     std::vector<finding_mark> marks;
     for (const level_finding& f : findings)
         if (f.has_cell()) marks.push_back({f.cell_x, f.cell_y, f.error});
-    draw_finding_marks(target, at, s.lvl, marks, reach.walked ? reach.reached : nullptr);
+    draw_finding_marks(target, at, s.doc.lvl, marks, reach.walked ? reach.reached : nullptr);
 
     // The list at the bottom of the screen, on black, each line in its ring's colour.
     std::vector<std::pair<std::string, int>> lines;
@@ -76,12 +75,12 @@ void draw_findings(const editor_state& s, BITMAP* target) {
                 lines[i].second);
 }
 
-void handle_next_finding_key(editor_state& s) {
-    findings_state& fs = s.findings;
-    if (fs.step_latch && held(editor_action::next_finding)) {
+void handle_next_finding_key(editor_view& view, const level_document& d, int texture_total, const editor_input& in) {
+    findings_state& fs = view.findings;
+    if (fs.step_latch && held(in, editor_action::next_finding)) {
         reach_map reach;
         std::vector<level_finding> with_cell;
-        for (level_finding& f : editor_findings(s, reach))
+        for (level_finding& f : editor_findings(d, texture_total, reach))
             if (f.has_cell()) with_cell.push_back(std::move(f));
         if (with_cell.empty()) {
             fs.step = -1;
@@ -89,18 +88,18 @@ void handle_next_finding_key(editor_state& s) {
         } else {
             fs.step = (fs.step + 1) % static_cast<int>(with_cell.size());
             const level_finding& f = with_cell[fs.step];
-            s.view_center = vector(f.cell_x, f.cell_y, 0);
+            view.center = vector(f.cell_x, f.cell_y, 0);
             fs.cell_x = f.cell_x;
             fs.cell_y = f.cell_y;
             fs.name = "finding " + std::to_string(fs.step + 1) + " of " + std::to_string(with_cell.size()) + ": " +
                       finding_line(f);
         }
     }
-    update_latch(fs.step_latch, {editor_action::next_finding});
+    update_latch(fs.step_latch, in, {editor_action::next_finding});
 }
 
 std::string finding_title(const editor_state& s) {
-    const findings_state& fs = s.findings;
+    const findings_state& fs = s.view.findings;
     if (fs.name.empty() || !view_on(s, fs.cell_x, fs.cell_y)) return "";
     return " - " + fs.name;
 }

@@ -12,6 +12,7 @@
 
 #include "check/finding.h"
 #include "check/reach.h"
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 
 struct BITMAP;
@@ -23,7 +24,7 @@ constexpr int findings_listed = 8;
 
 // The checks of the level as it stands with the world settings: the
 // level's own findings, then those of play (`reach` receives the walk).
-std::vector<level_finding> editor_findings(const editor_state& s, reach_map& reach);
+std::vector<level_finding> editor_findings(const level_document& d, int texture_total, reach_map& reach);
 
 // One line for a finding: "error [12][3] object-in-wall: ...".
 std::string finding_line(const level_finding& f);
@@ -32,7 +33,7 @@ std::string finding_line(const level_finding& f);
 void draw_findings(const editor_state& s, BITMAP* target);
 
 // F5, once per press: the view to the next finding with a cell.
-void handle_next_finding_key(editor_state& s);
+void handle_next_finding_key(editor_view& view, const level_document& d, int texture_total, const editor_input& in);
 
 // " - finding 2 of 5: ..." while the view stands where F5 put it, else "".
 std::string finding_title(const editor_state& s);

@@ -21,7 +21,7 @@ constexpr int text_column = key_column + 8 * 22;
 constexpr int text_chars = (panel_right - 8 - text_column) / 8;
 constexpr int line_chars = (panel_right - 8 - key_column) / 8;
 
-void add(std::vector<help_line>& out, const char* k, const std::string& what) {
+void add(std::vector<help_line>& out, const std::string& k, const std::string& what) {
     out.push_back({help_line::key, k, what});
 }
 
@@ -29,7 +29,7 @@ void add_text(std::vector<help_line>& out, const std::string& words) { out.push_
 
 void mode_keys(const editor_state& s, std::vector<help_line>& out) {
     unsigned mode = in_nav;
-    switch (s.edit_mode) {
+    switch (s.view.mode) {
         case mode_map:
             out.push_back({help_line::heading, "Keys and buttons in Map mode", ""});
             mode = in_map;
@@ -51,26 +51,27 @@ std::string link_words(const editor_state& s, int held) {
     const int target = held - 1;
     if (target < 0) return "none";
     std::string w = "point " + number(target);
-    if (target >= s.lvl.nav_count) w += " (unplaced)";
+    if (target >= s.doc.lvl.nav_count) w += " (unplaced)";
     return w;
 }
 
 void selection(const editor_state& s, std::vector<help_line>& out) {
     out.push_back({help_line::heading, "Selection", ""});
-    add_text(out, "Texture " + number(s.cur_texture) + ": " + texture_use(s.cur_texture));
-    const char* type = nav_type_label(nav_type_of_height(s.cur_height));
-    add_text(out, "Height " + number(s.cur_height) + ": object i value " +
-                      number(object_value_of_height(s.cur_height)) + ", point type " +
-                      (type ? type + 2 : number(nav_type_of_height(s.cur_height))));
-    add_text(out, "Amount " + number(s.sel1));
-    if (s.warp_end_pending) {
+    add_text(out, "Texture " + number(s.selection.cur_texture) + ": " + texture_use(s.selection.cur_texture));
+    const char* type = nav_type_label(nav_type_of_height(s.selection.cur_height));
+    add_text(out, "Height " + number(s.selection.cur_height) + ": object i value " +
+                      number(object_value_of_height(s.selection.cur_height)) + ", point type " +
+                      (type ? type + 2 : number(nav_type_of_height(s.selection.cur_height))));
+    add_text(out, "Amount " + number(s.selection.sel1));
+    if (s.doc.warp_end_pending) {
         add_text(out, "Object kind: a Warp Point waits for its end cell");
     } else {
-        const char* name = object_kind_name(s.sel2);
-        add_text(out, "Object kind " + number(s.sel2) + ": " + (name ? name : "no such kind"));
+        const char* name = object_kind_name(s.selection.sel2);
+        add_text(out, "Object kind " + number(s.selection.sel2) + ": " + (name ? name : "no such kind"));
     }
-    add_text(out, "Links of the next point: 1 " + link_words(s, s.sel1) + ", 2 " + link_words(s, s.sel2) + ",");
-    add_text(out, "  3 " + link_words(s, s.sel3) + ", 4 " + link_words(s, s.sel4));
+    add_text(out, "Links of the next point: 1 " + link_words(s, s.selection.sel1) + ", 2 " +
+                      link_words(s, s.selection.sel2) + ",");
+    add_text(out, "  3 " + link_words(s, s.selection.sel3) + ", 4 " + link_words(s, s.selection.sel4));
 }
 
 // A file name cut at the front to fit `chars` characters.
@@ -86,9 +87,10 @@ std::string clipped(const std::string& line, std::size_t chars) {
 
 void file_state(const editor_state& s, std::vector<help_line>& out) {
     out.push_back({help_line::heading, "Level file", ""});
-    const char* state = level_has_unsaved_changes(s) ? ": unsaved changes" : ": no unsaved changes";
-    add_text(out, fitted(s.level_path, line_chars - 21) + state);
-    add_text(out, "Steps to undo: " + number(undo_count(s.history)) + ", to redo: " + number(redo_count(s.history)));
+    const char* state = level_has_unsaved_changes(s.doc) ? ": unsaved changes" : ": no unsaved changes";
+    add_text(out, fitted(s.doc.path, line_chars - 21) + state);
+    add_text(out,
+             "Steps to undo: " + number(undo_count(s.doc.history)) + ", to redo: " + number(redo_count(s.doc.history)));
 }
 
 }  // namespace

@@ -2,28 +2,17 @@
 // any key of a group is held no other key of that group acts.
 #pragma once
 
-#include <allegro.h>
-
 #include <initializer_list>
 
-#include "editor/held_keys.h"
+#include "editor/editor_input.h"
 
 namespace kzx7 {
 
-inline bool any_key_down(std::initializer_list<int> keys) {
-    for (int k : keys)
-        if (key[k]) return true;
-    return false;
-}
-
-// Re-arms the latch when none of the group's keys is down, disarms it otherwise.
-inline void update_latch(bool& latch, std::initializer_list<int> keys) { latch = !any_key_down(keys); }
-
-// The same for a group of actions, with the keys the key table binds them to.
-inline void update_latch(bool& latch, std::initializer_list<editor_action> actions) {
+// Re-arms the latch when none of the actions' keys is down, disarms it otherwise.
+inline void update_latch(bool& latch, const editor_input& in, std::initializer_list<editor_action> actions) {
     latch = true;
     for (editor_action a : actions)
-        if (held(a)) latch = false;
+        if (held(in, a)) latch = false;
 }
 
 }  // namespace kzx7

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace kzx7 {
 
@@ -60,56 +61,133 @@ static_assert(sizeof bindings / sizeof bindings[0] == static_cast<std::size_t>(e
 
 constexpr const char* texture_words = "next, previous texture (right Shift: by 10)";
 
+// The name of the one key or button an action is bound to.
+std::string binding_name(editor_action action) {
+    const action_keys& k = keys_of(action);
+    const char* name = k.keys[0] ? key_name(k.keys[0]) : button_name(k.buttons);
+    return name ? name : "?";
+}
+
+// A row of one action with one key or button, named from its binding; `after`
+// says how it is used (" (held)").
+key_row one_key(editor_action action, const char* after, unsigned modes, const char* words,
+                const char* manual = nullptr) {
+    return {binding_name(action) + after, {action}, modes, words, manual};
+}
+
+// A row of several keys, named in words.
+key_row keys_named(const char* keys, std::vector<editor_action> actions, unsigned modes, const char* words,
+                   const char* manual = nullptr) {
+    return {keys, std::move(actions), modes, words, manual};
+}
+
 // The rows of one mode come before the rows of every mode, in the order
 // the help lists them. Rows of a new tool go with the mode it acts in, or
 // before "arrow keys" when it acts in every mode.
 const std::vector<key_row> rows = {
-    {"left button", in_map, "paint the cell (hold and move: a trail)", nullptr},
-    {"right button", in_map, "clear the cell (hold and move: a trail)", nullptr},
-    {"Insert, Delete", in_map, texture_words, nullptr},
-    {"Home, End", in_map, "wall height +10, -10", nullptr},
+    one_key(a::left_button, "", in_map, "paint the cell (hold and move: a trail)"),
+    one_key(a::right_button, "", in_map, "clear the cell (hold and move: a trail)"),
+    keys_named("Insert, Delete", {a::texture_next, a::texture_previous}, in_map, texture_words),
+    keys_named("Home, End", {a::height_up, a::height_down}, in_map, "wall height +10, -10"),
 
-    {"left button", in_object, "place an object; after a Warp Point: its end", nullptr},
-    {"right button", in_object, "remove the last object", nullptr},
-    {"Insert, Delete", in_object, texture_words, nullptr},
-    {"Home, End", in_object, "height +10, -10: the object's i value", nullptr},
-    {"Page Up, Page Down", in_object, "amount +1, -1", nullptr},
-    {", and .", in_object, "object kind +1, -1", nullptr},
+    one_key(a::left_button, "", in_object, "place an object; after a Warp Point: its end"),
+    one_key(a::right_button, "", in_object, "remove the last object"),
+    keys_named("Insert, Delete", {a::texture_next, a::texture_previous}, in_object, texture_words),
+    keys_named("Home, End", {a::height_up, a::height_down}, in_object, "height +10, -10: the object's i value"),
+    keys_named("Page Up, Page Down", {a::sel1_up, a::sel1_down}, in_object, "amount +1, -1"),
+    keys_named(", and .", {a::sel2_up, a::sel2_down}, in_object, "object kind +1, -1"),
 
-    {"left button", in_nav, "place a navigation point", nullptr},
-    {"right button", in_nav, "remove the last point", nullptr},
-    {"Home, End", in_nav, "point type +1, -1 (height +10, -10)", nullptr},
-    {"Page Up, Page Down", in_nav, "link 1 +1, -1", nullptr},
-    {", and .", in_nav, "link 2 +1, -1", nullptr},
-    {"P, O", in_nav, "link 3 +1, -1", nullptr},
-    {"I, U", in_nav, "link 4 +1, -1", nullptr},
+    one_key(a::left_button, "", in_nav, "place a navigation point"),
+    one_key(a::right_button, "", in_nav, "remove the last point"),
+    keys_named("Home, End", {a::height_up, a::height_down}, in_nav, "point type +1, -1 (height +10, -10)"),
+    keys_named("Page Up, Page Down", {a::sel1_up, a::sel1_down}, in_nav, "link 1 +1, -1"),
+    keys_named(", and .", {a::sel2_up, a::sel2_down}, in_nav, "link 2 +1, -1"),
+    keys_named("P, O", {a::sel3_up, a::sel3_down}, in_nav, "link 3 +1, -1"),
+    keys_named("I, U", {a::sel4_up, a::sel4_down}, in_nav, "link 4 +1, -1"),
 
-    {"R (held) and drag", in_every_mode, "a rectangle of cells: left paints, right clears", nullptr},
-    {"F (held) and click", in_every_mode, "fill the cells alike: left paints, right clears", nullptr},
-    {"E (held) and click", in_every_mode, "take the wall's texture and height", nullptr},
-    {"C (held) and drag", in_every_mode, "copy the cells and the objects on them", nullptr},
-    {"V (held) and click", in_every_mode, "paste the copy, its top-left cell here", nullptr},
-    {"G (held) and drag", in_every_mode, "move an object, Warp end or point", nullptr},
-    {"X (held) and click", in_every_mode, "remove the object or point", nullptr},
-    {"M (held)", in_every_mode, "the whole level; a click centres the view",
-     "the whole level; a click centres the view on a cell"},
-    {"F4 (held)", in_every_mode, "the checks' findings: rings on the grid, a list", nullptr},
-    {"F5", in_every_mode, "the view to the next finding, named in the title",
-     "the view to the next finding with a cell (with or without F4), named in the window title"},
-    {"arrow keys", in_every_mode, "scroll the view one cell", nullptr},
-    {"1, 2, 3", in_every_mode, "Map, Object, Nav point mode", nullptr},
-    {"F2, F3", in_every_mode, "save the level file, load it", nullptr},
-    {"Ctrl+Z", in_every_mode, "undo", nullptr},
-    {"Ctrl+Y, Ctrl+Shift+Z", in_every_mode, "redo", nullptr},
-    {"Tab (held)", in_every_mode, "the textures: a click chooses one", nullptr},
-    {"F1 (held)", in_every_mode, "this help",
-     "the keys and buttons of the mode, the selection in words, the file and the undo counts"},
-    {"Esc", in_every_mode, "leave; unsaved changes go to FILE.recover", nullptr},
+    one_key(a::tool_rectangle, " (held) and drag", in_every_mode, "a rectangle of cells: left paints, right clears"),
+    one_key(a::tool_fill, " (held) and click", in_every_mode, "fill the cells alike: left paints, right clears"),
+    one_key(a::tool_pick, " (held) and click", in_every_mode, "take the wall's texture and height"),
+    one_key(a::tool_copy, " (held) and drag", in_every_mode, "copy the cells and the objects on them"),
+    one_key(a::tool_paste, " (held) and click", in_every_mode, "paste the copy, its top-left cell here"),
+    one_key(a::tool_move, " (held) and drag", in_every_mode, "move an object, Warp end or point"),
+    one_key(a::tool_remove, " (held) and click", in_every_mode, "remove the object or point"),
+    one_key(a::overview, " (held)", in_every_mode, "the whole level; a click centres the view",
+            "the whole level; a click centres the view on a cell"),
+    one_key(a::findings, " (held)", in_every_mode, "the checks' findings: rings on the grid, a list"),
+    one_key(a::next_finding, "", in_every_mode, "the view to the next finding, named in the title",
+            "the view to the next finding with a cell (with or without F4), named in the window title"),
+    keys_named("arrow keys", {a::scroll_up, a::scroll_down, a::scroll_left, a::scroll_right}, in_every_mode,
+               "scroll the view one cell"),
+    keys_named("1, 2, 3", {a::mode_map, a::mode_object, a::mode_nav}, in_every_mode, "Map, Object, Nav point mode"),
+    keys_named("F2, F3", {a::save, a::load}, in_every_mode, "save the level file, load it"),
+    keys_named("Ctrl+Z", {a::history_control, a::undo}, in_every_mode, "undo"),
+    keys_named("Ctrl+Y, Ctrl+Shift+Z", {a::history_control, a::history_shift, a::redo}, in_every_mode, "redo"),
+    one_key(a::texture_chooser, " (held)", in_every_mode, "the textures: a click chooses one"),
+    one_key(a::key_help, " (held)", in_every_mode, "this help",
+            "the keys and buttons of the mode, the selection in words, the file and the undo counts"),
+    one_key(a::leave, "", in_every_mode, "leave; unsaved changes go to FILE.recover"),
 };
 
 }  // namespace
 
 const action_keys& keys_of(editor_action action) { return bindings[static_cast<int>(action)]; }
+
+const char* key_name(int code) {
+    static const std::pair<int, const char*> names[] = {
+        {KEY_UP, "Up"},
+        {KEY_DOWN, "Down"},
+        {KEY_LEFT, "Left"},
+        {KEY_RIGHT, "Right"},
+        {KEY_1, "1"},
+        {KEY_2, "2"},
+        {KEY_3, "3"},
+        {KEY_INSERT, "Insert"},
+        {KEY_DEL, "Delete"},
+        {KEY_HOME, "Home"},
+        {KEY_END, "End"},
+        {KEY_PGUP, "Page Up"},
+        {KEY_PGDN, "Page Down"},
+        {KEY_COMMA, ","},
+        {KEY_STOP, "."},
+        {KEY_LCONTROL, "Ctrl"},
+        {KEY_RCONTROL, "Ctrl"},
+        {KEY_LSHIFT, "Shift"},
+        {KEY_RSHIFT, "Shift"},
+        {KEY_TAB, "Tab"},
+        {KEY_ESC, "Esc"},
+        {KEY_F1, "F1"},
+        {KEY_F2, "F2"},
+        {KEY_F3, "F3"},
+        {KEY_F4, "F4"},
+        {KEY_F5, "F5"},
+        {KEY_C, "C"},
+        {KEY_E, "E"},
+        {KEY_F, "F"},
+        {KEY_G, "G"},
+        {KEY_I, "I"},
+        {KEY_M, "M"},
+        {KEY_O, "O"},
+        {KEY_P, "P"},
+        {KEY_R, "R"},
+        {KEY_U, "U"},
+        {KEY_V, "V"},
+        {KEY_X, "X"},
+        {KEY_Y, "Y"},
+        {KEY_Z, "Z"},
+    };
+    for (const auto& [k, name] : names)
+        if (k == code) return name;
+    return nullptr;
+}
+
+const char* button_name(int bit) {
+    switch (bit) {
+        case 1: return "left button";
+        case 2: return "right button";
+        default: return nullptr;
+    }
+}
 
 const std::vector<key_row>& key_rows() { return rows; }
 

@@ -2,7 +2,7 @@
 // buttons each action reads (the handlers ask the table), and the rows that
 // describe them to people: the F1 key help, the README's key table and the
 // manual pages all print these rows. Nothing here reads the keyboard
-// (held_keys.h does), so a program that prints the rows needs no screen.
+// (editor_input.h does), so a program that prints the rows needs no screen.
 #pragma once
 
 #include <string>
@@ -72,9 +72,19 @@ const action_keys& keys_of(editor_action a);
 // The modes a row of the help applies to.
 enum key_mode_bits : unsigned { in_map = 1, in_object = 2, in_nav = 4, in_every_mode = in_map | in_object | in_nav };
 
+// The name people know an Allegro key code by ("Page Up", "F2", ","), or
+// nullptr for a code no action is bound to.
+const char* key_name(int code);
+// The name of a mouse button bit of mouse_b ("left button"), or nullptr.
+const char* button_name(int bit);
+
 // One row as people read it.
 struct key_row {
-    const char* keys;   // the keys or buttons, e.g. "Insert, Delete" or "Tab (held)"
+    // The keys or buttons, e.g. "Insert, Delete" or "Tab (held)". A row of
+    // one key takes its name from the action's binding; a row of several
+    // names them in words that a test holds to the actions' bindings.
+    std::string keys;
+    std::vector<editor_action> actions;  // the actions whose keys or buttons the row names
     unsigned modes;     // key_mode_bits: the modes whose F1 help lists the row
     const char* words;  // what they do, as the F1 help says it
     // The same for a reader away from the editor (README, manual page) where

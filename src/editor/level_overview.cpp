@@ -5,10 +5,8 @@
 #include <array>
 
 #include "check/reach.h"
-#include "editor/held_keys.h"
 #include "model/cell_code.h"
 #include "pictures/picture_cache.h"
-#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -41,11 +39,11 @@ int wall_colour(editor_state& s, const mappart& cell) {
 }  // namespace
 
 int texture_colour(editor_state& s, int k) {
-    if (k < 0 || k >= static_cast<int>(s.pictures.entries.size())) return -1;
-    std::vector<int>& colours = s.overview.texture_colours;
-    if (colours.size() != s.pictures.entries.size()) colours.assign(s.pictures.entries.size(), -1);
+    if (k < 0 || k >= static_cast<int>(s.res.pictures.entries.size())) return -1;
+    std::vector<int>& colours = s.view.overview.texture_colours;
+    if (colours.size() != s.res.pictures.entries.size()) colours.assign(s.res.pictures.entries.size(), -1);
     if (colours[k] >= 0) return colours[k];
-    BITMAP* picture = small_picture(s.pictures, k);
+    BITMAP* picture = small_picture(s.res.pictures, k);
     if (!picture) return -1;
     std::array<int, 256> counts{};
     for (int y = 0; y < picture->h; y++)
@@ -66,36 +64,37 @@ void draw_level_overview(editor_state& s, BITMAP* target) {
     rectfill(target, left, top, left + overview_side - 1, top + overview_side - 1, Cblack);
     for (int x = 0; x < grid_size; x++)
         for (int y = 0; y < grid_size; y++) {
-            const mappart& cell = s.lvl.grid[x][y];
+            const mappart& cell = s.doc.lvl.grid[x][y];
             if (cell.height <= 0) continue;
             rectfill(target, left + n * x, top + n * y, left + n * x + n - 1, top + n * y + n - 1,
                      wall_colour(s, cell));
         }
-    for (int i = 0; i < s.lvl.object_count; i++)
-        if (live_object(s.lvl, i)) dot(target, s.lvl.objects[i].pos.x, s.lvl.objects[i].pos.y, overview_object_colour);
-    for (int i = 0; i < s.lvl.nav_count; i++)
-        dot(target, s.lvl.navs[i].pos.x, s.lvl.navs[i].pos.y, overview_nav_colour);
+    for (int i = 0; i < s.doc.lvl.object_count; i++)
+        if (live_object(s.doc.lvl, i))
+            dot(target, s.doc.lvl.objects[i].pos.x, s.doc.lvl.objects[i].pos.y, overview_object_colour);
+    for (int i = 0; i < s.doc.lvl.nav_count; i++)
+        dot(target, s.doc.lvl.navs[i].pos.x, s.doc.lvl.navs[i].pos.y, overview_nav_colour);
 
     // The cells the view shows (as the grid view places them), kept within
     // the grid's frame when the view reaches past the grid.
-    const int cx = static_cast<int>(s.view_center.x), cy = static_cast<int>(s.view_center.y);
+    const int cx = static_cast<int>(s.view.center.x), cy = static_cast<int>(s.view.center.y);
     set_clip_rect(target, left - 1, top - 1, left + overview_side, top + overview_side);
     rect(target, left + n * (cx - view_cells_left), top + n * (cy - view_cells_up),
          left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1, overview_window_colour);
     set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
 }
 
-bool overview_takes_mouse(editor_state& s) {
-    const bool pressed = edit_button_held();
-    if (!pressed) s.overview.owns_mouse = false;
-    if (!held(editor_action::overview) && !s.overview.owns_mouse) return false;
+bool overview_takes_mouse(editor_view& view, bool mouse_latch, const editor_input& in) {
+    const bool pressed = edit_button_held(in);
+    if (!pressed) view.overview.owns_mouse = false;
+    if (!held(in, editor_action::overview) && !view.overview.owns_mouse) return false;
     // A fresh press only: a stroke that was painting when M went down does not move the view.
-    if (button_held(editor_action::left_button) && s.mouse_latch && !s.overview.owns_mouse) {
-        const int dx = frame_mouse_x() - overview_left(), dy = frame_mouse_y() - overview_top();
+    if (button_held(in, editor_action::left_button) && mouse_latch && !view.overview.owns_mouse) {
+        const int dx = pointer_x(in) - overview_left(), dy = pointer_y(in) - overview_top();
         if (dx >= 0 && dy >= 0 && dx < overview_side && dy < overview_side)
-            s.view_center = vector(dx / overview_cell_pixels, dy / overview_cell_pixels, 0);
+            view.center = vector(dx / overview_cell_pixels, dy / overview_cell_pixels, 0);
     }
-    if (pressed) s.overview.owns_mouse = true;
+    if (pressed) view.overview.owns_mouse = true;
     return true;
 }
 

@@ -5,6 +5,7 @@
 // cell makes it the view centre.
 #pragma once
 
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 #include "model/world.h"
 
@@ -27,7 +28,7 @@ int overview_top();
 
 // A palette colour that stands for texture k: the commonest colour of its
 // top-view picture other than colour 0 (see-through); -1 when k names no
-// picture. Made once per texture and kept in s.overview.
+// picture. Made once per texture and kept in s.view.overview.
 int texture_colour(editor_state& s, int k);
 
 // Draws the overview over whatever `target` holds.
@@ -37,6 +38,6 @@ void draw_level_overview(editor_state& s, BITMAP* target);
 // is still down; true when it took the mouse (then nothing else may use
 // it this frame). A left press on a cell of the overview centres the view
 // on that cell.
-bool overview_takes_mouse(editor_state& s);
+bool overview_takes_mouse(editor_view& view, bool mouse_latch, const editor_input& in);
 
 }  // namespace kzx7

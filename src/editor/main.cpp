@@ -16,16 +16,15 @@
 
 #include "artwork/artwork_place.h"
 #include "editor/editor_frame.h"
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 #include "editor/editor_title.h"
-#include "editor/held_keys.h"
 #include "editor/recovery.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
 #include "fileio/printable_text.h"
 #include "levelfile/level_file_argument.h"
 #include "model/datafile_items.h"
-#include "screen/frame_scale.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
 #include "screen/quit_request.h"
@@ -47,10 +46,6 @@ void say(const std::string& line) {
 // Comparing the level with the one last saved costs a level file's text:
 // while frames run it is done this often, and once more before resting.
 constexpr auto unsaved_check_interval = std::chrono::milliseconds(100);
-
-bool notice_showing(const editor_state& s) {
-    return !s.notice.empty() && std::chrono::steady_clock::now() < s.notice_until;
-}
 
 }  // namespace
 
@@ -79,10 +74,10 @@ int main(int argc, char** argv) {
     watch_input_activity();
 
     auto state = std::make_unique<editor_state>(game.textures, file.path);
-    moon_sun = 16;
-    start_editing(*state);
     // Without a name the editor starts with the start-up level, as it always has.
-    if (file.named) open_start_level(*state);
+    if (file.named) open_start_level(state->doc, state->notice);
+    publish_world_settings(state->doc.settings);
+    const editor_input input = allegro_input();
     keep_work_if_display_is_lost(state.get());
 
     window_title title;
@@ -94,19 +89,19 @@ int main(int argc, char** argv) {
     auto edit_until_asked_to_leave = [&] {
         for (;;) {
             if (quit_requested()) return;
-            const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(*state));
+            const bool frame = frame_needed(idle, input_events(), anything_held(), notice_showing(state->notice));
             const auto now = std::chrono::steady_clock::now();
             if (unsaved_stale && (!frame || now - unsaved_checked >= unsaved_check_interval)) {
-                unsaved = level_has_unsaved_changes(*state);
+                unsaved = level_has_unsaved_changes(state->doc);
                 unsaved_stale = false;
                 unsaved_checked = now;
             }
-            show_window_title(title, editor_title(*state, unsaved, frame_mouse_x(), frame_mouse_y()));
+            show_window_title(title, editor_title(*state, unsaved, pointer_x(input), pointer_y(input)));
             if (!frame) {
                 rest(idle_rest_ms);
                 continue;
             }
-            if (!run_editor_frame(*state, game.back_buffer, screen)) return;
+            if (!run_editor_frame(*state, input, game.back_buffer, screen)) return;
             unsaved_stale = true;
         }
     };
@@ -126,7 +121,7 @@ int main(int argc, char** argv) {
         }
         warn_that_work_would_be_dropped(*state);
         clear_quit_request();
-        while (held(editor_action::leave)) rest(10);
+        while (held(input, editor_action::leave)) rest(10);
     }
     keep_work_if_display_is_lost(nullptr);
     // The state's cached pictures are Allegro bitmaps: they go before Allegro does.

@@ -1,13 +1,10 @@
 // The grid cell under a screen position, for a given view centre.
 #pragma once
 
+#include "edit/grid_cell.h"
 #include "model/vector.h"
 
 namespace kzx7 {
-
-struct grid_cell {
-    int x, y;
-};
 
 // (mouse - half screen) / top_cell_pixels + view centre, truncated toward zero: the band
 // less than a cell wide left of column 0 (and above row 0) maps to 0.

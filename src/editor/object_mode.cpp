@@ -16,19 +16,19 @@ namespace {
 // The status shows a kind as its name after this prefix.
 constexpr const char* kind_label_prefix = "S:";
 
-void place_object(editor_state& s, grid_cell c) {
-    object& o = s.lvl.objects[s.lvl.object_count];
+void place_object(level_document& d, const editor_selection& sel, grid_cell c) {
+    object& o = d.lvl.objects[d.lvl.object_count];
     // Only these fields are written; the rest keep what the slot held.
     o.pos = newvector(c.x, c.y, 0.0);
     o.vel = newvector(0, 0, 0);
-    o.tex = s.cur_texture;
-    o.ival = object_value_of_height(s.cur_height);
-    o.amount = s.sel1;
-    o.kind = s.sel2;
-    if (s.sel2 == kind_warp_in) o.pos.z = 2.0;
+    o.tex = sel.cur_texture;
+    o.ival = object_value_of_height(sel.cur_height);
+    o.amount = sel.sel1;
+    o.kind = sel.sel2;
+    if (sel.sel2 == kind_warp_in) o.pos.z = 2.0;
     o.factor = 1.0;
-    s.lvl.object_count++;
-    if (s.sel2 == kind_warp_point) s.warp_end_pending = true;
+    d.lvl.object_count++;
+    if (sel.sel2 == kind_warp_point) d.warp_end_pending = true;
 }
 
 }  // namespace
@@ -43,53 +43,53 @@ const char* object_kind_label(int kind) {
     return kind >= 0 && kind < static_cast<int>(labels.size()) ? labels[kind].c_str() : nullptr;
 }
 
-void handle_sel12_keys(editor_state& s) {
-    if (s.sel12_latch) {
-        if (held(editor_action::sel1_up)) s.sel1++;
-        if (held(editor_action::sel1_down) && s.sel1 > 0) s.sel1--;
-        if (held(editor_action::sel2_up)) s.sel2++;
-        if (held(editor_action::sel2_down) && s.sel2 > 0) s.sel2--;
+void handle_sel12_keys(editor_selection& sel, bool& latch, const editor_input& in) {
+    if (latch) {
+        if (held(in, editor_action::sel1_up)) sel.sel1++;
+        if (held(in, editor_action::sel1_down) && sel.sel1 > 0) sel.sel1--;
+        if (held(in, editor_action::sel2_up)) sel.sel2++;
+        if (held(in, editor_action::sel2_down) && sel.sel2 > 0) sel.sel2--;
     }
-    update_latch(s.sel12_latch,
+    update_latch(latch, in,
                  {editor_action::sel1_up, editor_action::sel1_down, editor_action::sel2_up, editor_action::sel2_down});
 }
 
-void object_left_click(editor_state& s, grid_cell c) {
-    if (s.warp_end_pending) {
+void object_left_click(level_document& d, const editor_selection& sel, grid_cell c) {
+    if (d.warp_end_pending) {
         // The end goes to the current last object; with none left there is
         // nothing to receive it and the request simply ends.
-        if (s.lvl.object_count > 0) {
-            object& last = s.lvl.objects[s.lvl.object_count - 1];
+        if (d.lvl.object_count > 0) {
+            object& last = d.lvl.objects[d.lvl.object_count - 1];
             last.param = c.x;
             last.amount = c.y;
         }
-        s.warp_end_pending = false;
+        d.warp_end_pending = false;
         return;
     }
-    if (s.lvl.object_count >= level_object_slots) return;  // every slot is in use
-    place_object(s, c);
+    if (d.lvl.object_count >= level_object_slots) return;  // every slot is in use
+    place_object(d, sel, c);
 }
 
-bool object_remove_last(editor_state& s) {
-    if (s.lvl.object_count <= 0) return false;
-    s.lvl.object_count--;
-    for (int i = s.lvl.object_count; i < level_object_slots; i++) s.lvl.objects[i].tex = -1;
+bool object_remove_last(level& lvl) {
+    if (lvl.object_count <= 0) return false;
+    lvl.object_count--;
+    for (int i = lvl.object_count; i < level_object_slots; i++) lvl.objects[i].tex = -1;
     return true;
 }
 
 void draw_object_markers(editor_state& s, BITMAP* target) {
-    s.combatants[0].draw_2d(target, s.lvl.grid, s.view_center, 0.0);
-    for (object& o : s.lvl.objects)
-        if (o.tex >= 0) o.draw_2d(target, s.lvl.grid, s.view_center, 0.0, s.pictures);
+    s.res.combatants[0].draw_2d(target, s.doc.lvl.grid, s.view.center, 0.0);
+    for (object& o : s.doc.lvl.objects)
+        if (o.tex >= 0) o.draw_2d(target, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures);
 }
 
 void draw_object_status(const editor_state& s, BITMAP* target) {
-    textf_at(target, 1, 1, Cwhite, "i:%d", object_value_of_height(s.cur_height));
-    textf_at(target, 10, 115, Cwhite, "Number:%d", s.lvl.object_count);
-    textf_at(target, 110, 10, Cwhite, "Amnt:%d", s.sel1);
-    if (s.warp_end_pending)
+    textf_at(target, 1, 1, Cwhite, "i:%d", object_value_of_height(s.selection.cur_height));
+    textf_at(target, 10, 115, Cwhite, "Number:%d", s.doc.lvl.object_count);
+    textf_at(target, 110, 10, Cwhite, "Amnt:%d", s.selection.sel1);
+    if (s.doc.warp_end_pending)
         text_at(target, "Place Warp End", 110, 20, Cwhite);
-    else if (const char* label = object_kind_label(s.sel2))
+    else if (const char* label = object_kind_label(s.selection.sel2))
         text_at(target, label, 110, 20, Cwhite);
 }
 

@@ -131,14 +131,14 @@ std::string recovery_reminder(const std::string& level_path) {
 
 kept_work keep_unsaved_changes(const editor_state& s) {
     kept_work k;
-    if (!level_has_unsaved_changes(s)) return k;
-    const std::string text = level_text(s.lvl, level_settings::from_globals());
+    if (!level_has_unsaved_changes(s.doc)) return k;
+    const std::string text = level_text(s.doc.lvl, s.doc.settings);
     std::string dir, base;
-    split_path(s.level_path, dir, base);
+    split_path(s.doc.path, dir, base);
     const long name_max = folder_name_max(dir);
     const numbered_file_report beside_level = write_numbered_file(
-        dir, [&](int n) { return numbered_recovery(base, n, name_max); }, most_recoveries, text, s.level_path);
-    const std::string unchanged = "; \"" + s.level_path + "\" was not changed";
+        dir, [&](int n) { return numbered_recovery(base, n, name_max); }, most_recoveries, text, s.doc.path);
+    const std::string unchanged = "; \"" + s.doc.path + "\" was not changed";
     if (beside_level.ok) {
         k.result = kept_work::kept;
         k.line = "the unsaved changes are in \"" + beside_level.path + "\"" + unchanged;
@@ -147,10 +147,10 @@ kept_work keep_unsaved_changes(const editor_state& s) {
     std::string why_not;
     const std::string folder = user_state_folder(why_not);
     if (!folder.empty()) {
-        const std::string stem = per_user_stem(s.level_path);
+        const std::string stem = per_user_stem(s.doc.path);
         const long user_max = folder_name_max(folder);
         const numbered_file_report per_user = write_numbered_file(
-            folder, [&](int n) { return numbered_recovery(stem, n, user_max); }, most_recoveries, text, s.level_path);
+            folder, [&](int n) { return numbered_recovery(stem, n, user_max); }, most_recoveries, text, s.doc.path);
         if (per_user.ok) {
             k.result = kept_work::kept;
             k.line = "the unsaved changes could not be kept beside the level (" + beside_level.message +
@@ -166,14 +166,14 @@ kept_work keep_unsaved_changes(const editor_state& s) {
 }
 
 void warn_that_work_would_be_dropped(editor_state& s) {
-    s.notice = "Changes cannot be kept anywhere: Esc again leaves without them";
-    s.notice_until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
+    s.notice.text = "Changes cannot be kept anywhere: Esc again leaves without them";
+    s.notice.until = std::chrono::steady_clock::now() + std::chrono::hours(24 * 365);
 }
 
 bool leave_without_work(drop_warning& w, const editor_state& s) {
-    if (w.given && w.saved_text == s.saved_text) return true;
+    if (w.given && w.saved_text == s.doc.saved_text) return true;
     w.given = true;
-    w.saved_text = s.saved_text;
+    w.saved_text = s.doc.saved_text;
     return false;
 }
 

@@ -4,6 +4,7 @@
 // yellow, with a line naming it; a left click makes it the selected texture.
 #pragma once
 
+#include "editor/editor_input.h"
 #include "editor/editor_state.h"
 
 struct BITMAP;
@@ -24,8 +25,8 @@ chooser_grid chooser_layout(int count);
 int chooser_texture_at(const chooser_grid& g, int x, int y);
 
 // The pictures come from the editor's picture cache, unpacked once.
-void draw_texture_chooser(editor_state& s, BITMAP* target);
+void draw_texture_chooser(editor_state& s, const editor_input& in, BITMAP* target);
 // A left click at (x, y): the texture there, if any, becomes the selection.
-void choose_texture_at(editor_state& s, int x, int y);
+void choose_texture_at(editor_selection& sel, int texture_total, int x, int y);
 
 }  // namespace kzx7

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "editor/cell_tools.h"
-#include "editor/held_keys.h"
+#include "edit/cell_tools.h"
 #include "editor/tools.h"
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
-#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -18,104 +16,114 @@ constexpr editor_action tool_order[] = {
     editor_action::tool_rectangle, editor_action::tool_fill, editor_action::tool_pick,  editor_action::tool_copy,
     editor_action::tool_paste,     editor_action::tool_move, editor_action::tool_remove};
 
+// The parts of the editor the tools change or read.
+struct tool_parts {
+    level_document& doc;
+    editor_selection& sel;
+    tool_use& tools;
+    int texture_total;
+    const vector& center;
+    const editor_input& in;
+};
+
 // The change made by `change` becomes one undo step of its own.
 template <typename Change>
-void as_one_step(editor_state& s, Change change) {
-    history_record(s.history, edited(s));
+void as_one_step(tool_parts& p, Change change) {
+    history_record(p.doc.history, edited(p.doc, &p.sel.sel1, &p.sel.sel2));
     change();
-    history_note_edit(s.history);
-    history_record(s.history, edited(s));
+    history_note_edit(p.doc.history);
+    history_record(p.doc.history, edited(p.doc, &p.sel.sel1, &p.sel.sel2));
 }
 
 // What the left button paints and the right button leaves.
-mappart cell_for_button(const editor_state& s, int button) {
-    return button == 1 ? mappart{texture_code(s.cur_texture), s.cur_height} : mappart{0, 0};
+mappart cell_for_button(const tool_parts& p, int button) {
+    return button == 1 ? mappart{texture_code(p.sel.cur_texture), p.sel.cur_height} : mappart{0, 0};
 }
 
 std::string plural(int n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
 
-void pick(editor_state& s, grid_cell c) {
+void pick(tool_parts& p, grid_cell c) {
     if (!on_grid(c.x, c.y)) return;
-    const mappart cell = s.lvl.grid[c.x][c.y];
+    const mappart cell = p.doc.lvl.grid[c.x][c.y];
     const int texture = picked_texture(cell);
     if (texture < 0) {
-        s.tools.message = is_wall(cell) ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
-    } else if (s.texture_total > 0 && texture >= s.texture_total) {
-        s.tools.message = "Pick: texture " + std::to_string(texture) + " names no picture";
+        p.tools.message = is_wall(cell) ? "Pick: a flat colour, nothing picked" : "Pick: open floor, nothing picked";
+    } else if (p.texture_total > 0 && texture >= p.texture_total) {
+        p.tools.message = "Pick: texture " + std::to_string(texture) + " names no picture";
     } else {
-        s.cur_texture = texture;
-        s.cur_height = cell.height;
-        s.tools.message = "Picked texture " + std::to_string(texture) + ", height " + std::to_string(cell.height);
+        p.sel.cur_texture = texture;
+        p.sel.cur_height = cell.height;
+        p.tools.message = "Picked texture " + std::to_string(texture) + ", height " + std::to_string(cell.height);
     }
 }
 
-void paste(editor_state& s, grid_cell c) {
-    const level_clip& clip = s.tools.clip;
+void paste(tool_parts& p, grid_cell c) {
+    const level_clip& clip = p.tools.clip;
     if (clip.width == 0) {
-        s.tools.message = "Paste: nothing copied yet";
+        p.tools.message = "Paste: nothing copied yet";
         return;
     }
     // The next click gives the last object its end: pasted objects after
     // it would take that end instead.
-    if (s.warp_end_pending) {
-        s.tools.message = "Paste: place the Warp Point's end first";
+    if (p.doc.warp_end_pending) {
+        p.tools.message = "Paste: place the Warp Point's end first";
         return;
     }
     paste_result r;
-    as_one_step(s, [&] { r = paste_clip(s.lvl, clip, c); });
-    s.tools.message = "Pasted " + std::to_string(clip.width) + " x " + std::to_string(clip.height) + " cells, " +
+    as_one_step(p, [&] { r = paste_clip(p.doc.lvl, clip, c); });
+    p.tools.message = "Pasted " + std::to_string(clip.width) + " x " + std::to_string(clip.height) + " cells, " +
                       plural(r.objects_placed, "object");
-    if (r.objects_left_out > 0) s.tools.message += ", " + std::to_string(r.objects_left_out) + " left out";
+    if (r.objects_left_out > 0) p.tools.message += ", " + std::to_string(r.objects_left_out) + " left out";
 }
 
-void remove_thing(editor_state& s) {
-    const level_thing t = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
+void remove_thing(tool_parts& p) {
+    const level_thing t = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center);
     if (t.kind == level_thing::none) return;
-    as_one_step(s, [&] {
+    as_one_step(p, [&] {
         if (t.kind == level_thing::nav_point) {
-            remove_nav_point(s.lvl, t.index);
+            remove_nav_point(p.doc.lvl, t.index);
             return;
         }
         // Without its Warp Point a pending end has nothing to go to.
-        if (t.index == s.lvl.object_count - 1) s.warp_end_pending = false;
-        remove_object(s.lvl, t.index);
+        if (t.index == p.doc.lvl.object_count - 1) p.doc.warp_end_pending = false;
+        remove_object(p.doc.lvl, t.index);
     });
 }
 
 // A button went down with the tool's key held.
-void press(editor_state& s, grid_cell c) {
-    tool_use& t = s.tools;
+void press(tool_parts& p, grid_cell c) {
+    tool_use& t = p.tools;
     t.message.clear();
     switch (t.active) {
         case editor_action::tool_fill:
-            as_one_step(s, [&] { fill_alike(s.lvl, c, cell_for_button(s, t.button)); });
+            as_one_step(p, [&] { fill_alike(p.doc.lvl, c, cell_for_button(p, t.button)); });
             break;
-        case editor_action::tool_pick: pick(s, c); break;
-        case editor_action::tool_paste: paste(s, c); break;
+        case editor_action::tool_pick: pick(p, c); break;
+        case editor_action::tool_paste: paste(p, c); break;
         case editor_action::tool_move:
-            t.grabbed = thing_at(s.lvl, frame_mouse_x(), frame_mouse_y(), s.view_center);
+            t.grabbed = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center);
             break;
-        case editor_action::tool_remove: remove_thing(s); break;
+        case editor_action::tool_remove: remove_thing(p); break;
         default: break;  // the drag tools act on release
     }
 }
 
 // The buttons came up with the tool's key still held.
-void release(editor_state& s, grid_cell c) {
-    tool_use& t = s.tools;
+void release(tool_parts& p, grid_cell c) {
+    tool_use& t = p.tools;
     switch (t.active) {
         case editor_action::tool_rectangle:
-            as_one_step(s, [&] { set_rectangle(s.lvl, t.anchor, c, cell_for_button(s, t.button)); });
+            as_one_step(p, [&] { set_rectangle(p.doc.lvl, t.anchor, c, cell_for_button(p, t.button)); });
             break;
         case editor_action::tool_copy:
-            t.clip = copy_clip(s.lvl, t.anchor, c);
+            t.clip = copy_clip(p.doc.lvl, t.anchor, c);
             if (t.clip.width > 0)
                 t.message = "Copied " + std::to_string(t.clip.width) + " x " + std::to_string(t.clip.height) +
                             " cells, " + plural(static_cast<int>(t.clip.objects.size()), "object");
             break;
         case editor_action::tool_move:
             if (t.grabbed.kind != level_thing::none && on_grid(c.x, c.y))
-                as_one_step(s, [&] { move_thing(s.lvl, t.grabbed, c); });
+                as_one_step(p, [&] { move_thing(p.doc.lvl, t.grabbed, c); });
             break;
         default: break;
     }
@@ -123,30 +131,31 @@ void release(editor_state& s, grid_cell c) {
 
 }  // namespace
 
-editor_action held_tool() {
+editor_action held_tool(const editor_input& in) {
     for (editor_action a : tool_order)
-        if (held(a)) return a;
+        if (held(in, a)) return a;
     return none;
 }
 
-bool tools_take_mouse(const editor_state& s) { return s.tools.active != none || held_tool() != none; }
+bool tools_take_mouse(const tool_use& t, const editor_input& in) { return t.active != none || held_tool(in) != none; }
 
-void handle_tool_mouse(editor_state& s) {
-    tool_use& t = s.tools;
-    const grid_cell c = cell_under(frame_mouse_x(), frame_mouse_y(), s.view_center);
+void handle_tool_mouse(level_document& doc, editor_selection& sel, tool_use& t, const editor_view& view,
+                       int texture_total, const editor_input& in) {
+    tool_parts p{doc, sel, t, texture_total, view.center, in};
+    const grid_cell c = cell_under(pointer_x(in), pointer_y(in), view.center);
     if (t.active == none) {
         // Only a button that goes down while a tool's key is held starts a tool.
-        if (!edit_button_held() || !t.buttons_were_up) return;
-        t.active = held_tool();
+        if (!edit_button_held(in) || !t.buttons_were_up) return;
+        t.active = held_tool(in);
         if (t.active == none) return;
-        t.button = button_held(editor_action::left_button) ? 1 : 2;
+        t.button = button_held(in, editor_action::left_button) ? 1 : 2;
         t.anchor = c;
-        press(s, c);
+        press(p, c);
         return;
     }
-    if (edit_button_held()) return;
+    if (edit_button_held(in)) return;
     // Letting the tool's key go first drops the drag.
-    if (held(t.active)) release(s, c);
+    if (held(in, t.active)) release(p, c);
     t.active = none;
     t.grabbed = {};
 }

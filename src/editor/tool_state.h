@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "edit/level_clip.h"
+#include "edit/level_things.h"
 #include "editor/key_table.h"
-#include "editor/level_clip.h"
-#include "editor/level_things.h"
 #include "editor/mouse_cell.h"
 
 namespace kzx7 {

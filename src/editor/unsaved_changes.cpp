@@ -6,12 +6,15 @@
 
 namespace kzx7 {
 
-void remember_level_as_saved(editor_state& s) { s.saved_text = level_text(s.lvl, level_settings::from_globals()); }
+void remember_level_as_saved(level_document& d) { d.saved_text = level_text(d.lvl, d.settings); }
 
-void remember_level_as_saved(editor_state& s, std::string text) { s.saved_text = std::move(text); }
+void remember_level_as_saved(level_document& d, std::string text) { d.saved_text = std::move(text); }
 
-bool level_has_unsaved_changes(const editor_state& s) {
-    return level_text(s.lvl, level_settings::from_globals()) != s.saved_text;
+void start_editing(level_document& d) {
+    history_start(d.history, edited(d));
+    remember_level_as_saved(d);
 }
+
+bool level_has_unsaved_changes(const level_document& d) { return level_text(d.lvl, d.settings) != d.saved_text; }
 
 }  // namespace kzx7

@@ -3,14 +3,20 @@
 // text it would be saved as, so only what the file holds counts.
 #pragma once
 
-#include "editor/editor_state.h"
+#include <string>
+
+#include "editor/level_document.h"
 
 namespace kzx7 {
 
 // After a successful save or load, and at start-up.
-void remember_level_as_saved(editor_state& s);
+void remember_level_as_saved(level_document& d);
 // The same when the caller has just built the level's text (a save).
-void remember_level_as_saved(editor_state& s, std::string text);
-bool level_has_unsaved_changes(const editor_state& s);
+void remember_level_as_saved(level_document& d, std::string text);
+bool level_has_unsaved_changes(const level_document& d);
+
+// The level as it stands, with its world settings, is where editing
+// starts: the history is empty and the level counts as saved.
+void start_editing(level_document& d);
 
 }  // namespace kzx7

@@ -381,3 +381,15 @@ def check(condition, message):
     if not condition:
         print("FAILED: " + message, file=sys.stderr)
         raise AssertionError(message)
+
+
+def editor_cell_centre(x, y, view=(25, 25)):
+    """The window pixel at the middle of cell (x, y) as the editor draws the
+    grid for a view centre (the start-up centre is (25, 25))."""
+    return 320 + 50 * (x - view[0]) + 25, 240 + 50 * (y - view[1]) + 25
+
+
+def read_text(path):
+    """A file's bytes as text, one character per byte (level files may hold any byte)."""
+    with open(path, "rb") as f:
+        return f.read().decode("latin-1")

@@ -3,14 +3,13 @@
 // heap grows), and the time of undoing or redoing a whole-level load
 // against a bare full-frame clear plus blit measured in the same run.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
 #include "baseline_benchmark.h"
-#include "editor/edit_history.h"
+#include "edit/edit_history.h"
 #include "headless.h"
 
 using namespace kzx7;
@@ -18,6 +17,9 @@ using namespace kzx7;
 namespace {
 
 BENCHMARK(BM_BareClearAndBlit);
+
+// The world settings of the level the benchmarks edit.
+level_settings edited_settings;
 
 // A level unlike any other seed's in every cell, object slot, point, name
 // and world setting.
@@ -33,14 +35,14 @@ void fill_level(level& l, int seed) {
     }
     l.nav_count = nav_block_size;
     for (Nav_point& n : l.navs) n.type = seed;
-    level_settings{double(seed % 256), 0, 16, 2.0 + seed, 5.0, 1}.apply_to_globals();
+    edited_settings = level_settings{double(seed % 256), 0, 16, 2.0 + seed, 5.0, 1};
 }
 
 struct history_bench {
     std::unique_ptr<level> lvl = std::make_unique<level>();
     bool pending = false;
     edit_history h;
-    edited_level e{*lvl, pending};
+    edited_level e{*lvl, pending, edited_settings};
     history_bench() { history_start(h, e); }
     void record() {
         history_note_edit(h);

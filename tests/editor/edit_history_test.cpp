@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/edit_history.h"
-#include "editor_screen.h"
+#include "edit/edit_history.h"
+#include "editor/unsaved_changes.h"
+#include "editor_fixture.h"
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
 
@@ -30,39 +31,22 @@ struct Editor {
     editor_screen ed;
     editor_state& s = *ed.s;
     Editor() {
-        s.level_path = history_level;
+        s.doc.path = history_level;
         reset_input(600, 460);
-        moon_sun = 16;
-        start_editing(s);
+        start_editing(s.doc);
     }
     // Everything undo must bring back: every field of the level, the world
     // settings and a pending warp end.
     std::string state() const {
-        return every_field(s.lvl) + "|" + every_setting(level_settings::from_globals()) + "|" +
-               std::to_string(s.warp_end_pending);
+        return every_field(s.doc.lvl) + "|" + every_setting(s.doc.settings) + "|" + std::to_string(s.doc.warp_end_pending);
     }
-    void keys(std::initializer_list<int> down, int frames = 1) {
-        for (int k : down) press(k);
-        for (int i = 0; i < frames; i++) ed.frame();
-        for (int k : down) release(k);
-        ed.frame();
-    }
-    void drag(int button, const cells& path) {
-        ed.point_at(path[0].first, path[0].second);
-        mouse_b = button;
-        for (const auto& c : path) {
-            ed.point_at(c.first, c.second);
-            ed.frame();
-        }
-        mouse_b = 0;
-        ed.park_mouse();
-        ed.frame();
-    }
+    void keys(std::initializer_list<int> down, int frames = 1) { ed.hold(down, frames); }
+    void drag(int button, const cells& path) { ed.drag(button, path); }
     void undo() { keys({KEY_LCONTROL, KEY_Z}); }
     void redo() { keys({KEY_RCONTROL, KEY_Y}); }
     void redo_with_shift() { keys({KEY_LCONTROL, KEY_LSHIFT, KEY_Z}); }
-    std::size_t undos() const { return undo_count(s.history); }
-    std::size_t redos() const { return redo_count(s.history); }
+    std::size_t undos() const { return undo_count(s.doc.history); }
+    std::size_t redos() const { return redo_count(s.doc.history); }
 };
 
 // A level file unlike the start-up level in its cells, objects, points,
@@ -105,8 +89,8 @@ TEST_F(History, EveryActionIsOneStepUndoneAndRedoneExactly) {
     } cases[] = {
         {"paint drag",
          [](Editor& e) {
-             e.s.cur_texture = 5;
-             e.s.cur_height = 20;
+             e.s.selection.cur_texture = 5;
+             e.s.selection.cur_height = 20;
          },
          [](Editor& e) { e.drag(1, {{20, 22}, {21, 22}, {22, 22}, {22, 23}, {21, 22}}); }},
         {"clear drag", [](Editor&) {}, [](Editor& e) { e.drag(2, {{28, 25}, {28, 26}, {27, 26}}); }},
@@ -187,9 +171,9 @@ TEST_F(History, OnlyChangesAreSteps) {
 
     // Undo leaves the selection, the view and the mode where they are.
     e.undo();
-    EXPECT_EQ(e.s.cur_texture, 1);
-    EXPECT_EQ(e.s.view_center.x, 26);
-    EXPECT_EQ(e.s.edit_mode, mode_nav);
+    EXPECT_EQ(e.s.selection.cur_texture, 1);
+    EXPECT_EQ(e.s.view.center.x, 26);
+    EXPECT_EQ(e.s.view.mode, mode_nav);
 }
 
 TEST_F(History, StepsFollowTheActionsAndANewChangeDropsTheRedoSteps) {
@@ -204,11 +188,11 @@ TEST_F(History, StepsFollowTheActionsAndANewChangeDropsTheRedoSteps) {
     mouse_b = 0;
     release(KEY_2);
     e.ed.frame();
-    ASSERT_EQ(e.s.lvl.object_count, 1);
+    ASSERT_EQ(e.s.doc.lvl.object_count, 1);
     EXPECT_EQ(e.undos(), 2u);
     e.undo();
-    EXPECT_EQ(e.s.lvl.object_count, 0);
-    EXPECT_EQ(e.s.lvl.grid[20][20].code, 256);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 0);
+    EXPECT_EQ(e.s.doc.lvl.grid[20][20].code, 256);
 
     e.ed.click(21, 21);
     e.ed.click(22, 22);
@@ -220,8 +204,8 @@ TEST_F(History, StepsFollowTheActionsAndANewChangeDropsTheRedoSteps) {
     EXPECT_EQ(e.redos(), 0u);
     EXPECT_EQ(e.undos(), 2u);
     e.redo();
-    EXPECT_EQ(e.s.lvl.object_count, 1);
-    EXPECT_EQ(e.s.lvl.objects[0].pos.x, 23);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 1);
+    EXPECT_EQ(e.s.doc.lvl.objects[0].pos.x, 23);
 }
 
 TEST_F(History, EachPressActsOnceAndOnlyWithCtrl) {
@@ -229,19 +213,19 @@ TEST_F(History, EachPressActsOnceAndOnlyWithCtrl) {
     e.keys({KEY_2});
     for (int i = 0; i < 4; i++) e.ed.click(20 + i, 20);
     e.keys({KEY_LCONTROL, KEY_Z}, 20);  // held for twenty frames: one undo
-    EXPECT_EQ(e.s.lvl.object_count, 3);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 3);
     e.keys({KEY_Z});
     e.keys({KEY_Y});
-    EXPECT_EQ(e.s.lvl.object_count, 3);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 3);
     // Z went down first: with it held, Ctrl does not make it act.
     press(KEY_Z);
     e.ed.frame();
     e.keys({KEY_RCONTROL});
     release(KEY_Z);
     e.ed.frame();
-    EXPECT_EQ(e.s.lvl.object_count, 3);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 3);
     e.keys({KEY_RCONTROL, KEY_RSHIFT, KEY_Z}, 5);
-    EXPECT_EQ(e.s.lvl.object_count, 4);
+    EXPECT_EQ(e.s.doc.lvl.object_count, 4);
 }
 
 // Undoing a placed navigation point leaves the level and the links exactly
@@ -265,11 +249,11 @@ TEST_F(History, UndoOfANavPointLeavesTheLinksAsTheRightButtonDoes) {
     // ways back must agree on (the right button leaves the freed entry's
     // position and links behind, undo restores them; neither is shown or saved).
     auto with_links = [](Editor& e) {
-        std::string t = std::to_string(e.s.sel1) + "," + std::to_string(e.s.sel2) + "," +
-                        std::to_string(e.s.sel3) + "," + std::to_string(e.s.sel4) + "|" +
-                        std::to_string(e.s.lvl.nav_count);
-        for (int i = 0; i < e.s.lvl.nav_count; i++) {
-            const Nav_point& p = e.s.lvl.navs[i];
+        std::string t = std::to_string(e.s.selection.sel1) + "," + std::to_string(e.s.selection.sel2) + "," +
+                        std::to_string(e.s.selection.sel3) + "," + std::to_string(e.s.selection.sel4) + "|" +
+                        std::to_string(e.s.doc.lvl.nav_count);
+        for (int i = 0; i < e.s.doc.lvl.nav_count; i++) {
+            const Nav_point& p = e.s.doc.lvl.navs[i];
             t += "|" + std::to_string(p.type) + " " + std::to_string(p.pos.x) + " " + std::to_string(p.pos.y);
             for (int link : p.next) t += " " + std::to_string(link);
         }
@@ -300,7 +284,7 @@ TEST_F(History, UndoOfANavPointLeavesTheLinksAsTheRightButtonDoes) {
 // whole, is one step, and its undo can be redone.
 TEST_F(History, HistoryKeysWaitForTheButtons) {
     Editor e;
-    e.s.cur_texture = 3;
+    e.s.selection.cur_texture = 3;
     e.ed.point_at(20, 20);
     mouse_b = 1;
     e.ed.frame();
@@ -311,73 +295,32 @@ TEST_F(History, HistoryKeysWaitForTheButtons) {
     mouse_b = 0;
     e.ed.park_mouse();
     e.ed.frame();
-    EXPECT_EQ(e.s.lvl.grid[20][20].code, 259);
-    EXPECT_EQ(e.s.lvl.grid[21][20].code, 259);
+    EXPECT_EQ(e.s.doc.lvl.grid[20][20].code, 259);
+    EXPECT_EQ(e.s.doc.lvl.grid[21][20].code, 259);
     EXPECT_EQ(e.undos(), 1u);
     const std::string painted = e.state();
     e.undo();
-    EXPECT_EQ(e.s.lvl.grid[20][20].code, 0);
-    EXPECT_EQ(e.s.lvl.grid[21][20].code, 0);
+    EXPECT_EQ(e.s.doc.lvl.grid[20][20].code, 0);
+    EXPECT_EQ(e.s.doc.lvl.grid[21][20].code, 0);
     e.redo();
     EXPECT_EQ(e.state(), painted);
 }
 
-// Two levels that differ in every cell, object slot, point and setting:
-// loading one over the other is the largest step there is.
-void fill_level(level& l, int seed) {
-    l.name = "A name longer than a short string " + std::to_string(seed);
-    l.header_value = seed;
-    for (int x = 0; x < grid_size; x++)
-        for (int y = 0; y < grid_size; y++) l.grid[x][y] = {256 + seed, 10 + seed};
-    l.object_count = level_object_slots;
-    for (object& o : l.objects) {
-        o.pos = vector(seed, seed, 0);
-        o.tex = seed;
-    }
-    l.nav_count = nav_block_size;
-    for (Nav_point& n : l.navs) n.type = seed;
-}
-
-TEST_F(History, AThousandOfTheLargestStepsStayWithinTheBudget) {
-    auto lvl = std::make_unique<level>();
-    bool pending = false;
-    edited_level e{*lvl, pending};
-    edit_history h;
-    history_start(h, e);
-    std::size_t largest = 0;
-    for (int i = 1; i <= 1000; i++) {
-        fill_level(*lvl, i % 2);
-        level_settings{double(i % 2), 0, 16, 2.0 + i % 2, 5.0, 1}.apply_to_globals();
-        history_note_edit(h);
-        ASSERT_TRUE(history_record(h, e));
-        largest = std::max(largest, step_bytes(h.steps.back()));
-    }
-    EXPECT_EQ(undo_count(h), 1000u);
-    EXPECT_LE(h.bytes, h.budget);
-    EXPECT_LE(largest, largest_step_bytes);
-    // Every cell, slot and point is in the step, and it comes back.
-    EXPECT_EQ(h.steps.back().cells.size(), std::size_t(grid_size * grid_size));
-    ASSERT_TRUE(history_undo(h, e));
-    EXPECT_EQ(lvl->grid[49][49].code, 256 + 1);
-    EXPECT_EQ(lvl->objects[99].tex, 1);
-    EXPECT_EQ(ceiling_height, 3.0);
-}
-
 TEST_F(History, OverItsBudgetTheOldestStepsGo) {
     Editor e;
-    e.s.history.budget = 2000;  // room for a few one-cell steps only
+    e.s.doc.history.budget = 2000;  // room for a few one-cell steps only
     for (int i = 0; i < 30; i++) e.drag(1, {{i % 10 + 20, 20 + i / 10}});
     const std::size_t kept_steps = e.undos();
     EXPECT_LT(kept_steps, 30u);
     EXPECT_GT(kept_steps, 1u);
-    EXPECT_LE(e.s.history.bytes, e.s.history.budget);
+    EXPECT_LE(e.s.doc.history.bytes, e.s.doc.history.budget);
     // The newest steps are the ones kept: undoing all of them leaves the
     // oldest strokes painted.
     for (std::size_t i = 0; i < kept_steps; i++) e.undo();
-    EXPECT_EQ(e.s.lvl.grid[20][20].code, 256);
-    EXPECT_EQ(e.s.lvl.grid[29][22].code, 0);
+    EXPECT_EQ(e.s.doc.lvl.grid[20][20].code, 256);
+    EXPECT_EQ(e.s.doc.lvl.grid[29][22].code, 0);
     e.undo();
-    EXPECT_EQ(e.s.lvl.grid[20][20].code, 256);
+    EXPECT_EQ(e.s.doc.lvl.grid[20][20].code, 256);
 }
 
 }  // namespace

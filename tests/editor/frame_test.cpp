@@ -12,21 +12,21 @@ using namespace kzx7;
 namespace {
 
 TEST_F(EditorTest, StartUpState) {
-    EXPECT_EQ(s->view_center.x, 25);
-    EXPECT_EQ(s->view_center.y, 25);
-    EXPECT_EQ(s->edit_mode, mode_map);
-    EXPECT_EQ(s->cur_texture, 0);
-    EXPECT_EQ(s->cur_height, 10);
-    EXPECT_EQ(s->lvl.name, "None");
-    EXPECT_EQ(s->lvl.header_value, 0);
+    EXPECT_EQ(s->view.center.x, 25);
+    EXPECT_EQ(s->view.center.y, 25);
+    EXPECT_EQ(s->view.mode, mode_map);
+    EXPECT_EQ(s->selection.cur_texture, 0);
+    EXPECT_EQ(s->selection.cur_height, 10);
+    EXPECT_EQ(s->doc.lvl.name, "None");
+    EXPECT_EQ(s->doc.lvl.header_value, 0);
     int walls = 0;
     for (int x = 0; x < 50; x++)
-        for (int y = 0; y < 50; y++) walls += s->lvl.grid[x][y].height > 0;
+        for (int y = 0; y < 50; y++) walls += s->doc.lvl.grid[x][y].height > 0;
     EXPECT_EQ(walls, 4);
-    EXPECT_EQ(s->lvl.grid[28][25].code, 256);
-    EXPECT_EQ(s->lvl.grid[28][26].height, 10);
-    EXPECT_EQ(s->lvl.grid[28][28].code, 257);
-    EXPECT_EQ(s->lvl.grid[28][29].height, 30);
+    EXPECT_EQ(s->doc.lvl.grid[28][25].code, 256);
+    EXPECT_EQ(s->doc.lvl.grid[28][26].height, 10);
+    EXPECT_EQ(s->doc.lvl.grid[28][28].code, 257);
+    EXPECT_EQ(s->doc.lvl.grid[28][29].height, 30);
 }
 
 TEST_F(EditorTest, OverlayShowsHelpTitleAndCursor) {
@@ -66,8 +66,8 @@ TEST_F(EditorTest, ScrollLatchActsOncePerPress) {
         reset_input(600, 460);
         for (int k : st.down) press(k);
         frame();
-        EXPECT_EQ(s->view_center.x, st.x) << "step " << n;
-        EXPECT_EQ(s->view_center.y, st.y) << "step " << n;
+        EXPECT_EQ(s->view.center.x, st.x) << "step " << n;
+        EXPECT_EQ(s->view.center.y, st.y) << "step " << n;
         n++;
     }
 }
@@ -97,15 +97,15 @@ TEST(MouseCell, TruncatesTowardZero) {
 TEST_F(EditorTest, ModeKeysLastOneWins) {
     press(KEY_2);
     frame();
-    EXPECT_EQ(s->edit_mode, mode_object);
+    EXPECT_EQ(s->view.mode, mode_object);
     press(KEY_1);
     press(KEY_3);
     frame();
-    EXPECT_EQ(s->edit_mode, mode_nav);
+    EXPECT_EQ(s->view.mode, mode_nav);
     reset_input();
     press(KEY_1);
     frame();
-    EXPECT_EQ(s->edit_mode, mode_map);
+    EXPECT_EQ(s->view.mode, mode_map);
 }
 
 TEST_F(EditorTest, EscEndsTheLoopAtTheFrameEnd) {
@@ -113,7 +113,7 @@ TEST_F(EditorTest, EscEndsTheLoopAtTheFrameEnd) {
     press(KEY_ESC);
     press(KEY_RIGHT);
     EXPECT_FALSE(frame());
-    EXPECT_EQ(s->view_center.x, 26);  // the frame's keys still acted
+    EXPECT_EQ(s->view.center.x, 26);  // the frame's keys still acted
 }
 
 TEST_F(EditorTest, PresetCellsShowInColumn28) {
@@ -131,12 +131,12 @@ namespace {
 TEST_F(EditorTest, FailedLoadIsNoticedOnScreen) {
     frame();
     EXPECT_EQ(count_colour(shown, 0, 460, 639, 479, Cyellow), 0);
-    level before = s->lvl;
-    EXPECT_FALSE(load_editor_level(*s, "no-such-folder/kzx7.map"));
+    level before = s->doc.lvl;
+    EXPECT_FALSE(load_editor_level(s->doc, s->notice, "no-such-folder/kzx7.map"));
     frame();
     EXPECT_GT(count_colour(shown, 10, 466, 400, 473, Cyellow), 50);
-    EXPECT_EQ(s->lvl.object_count, before.object_count);
-    EXPECT_EQ(s->lvl.grid[28][25].code, before.grid[28][25].code);
+    EXPECT_EQ(s->doc.lvl.object_count, before.object_count);
+    EXPECT_EQ(s->doc.lvl.grid[28][25].code, before.grid[28][25].code);
 }
 
 }  // namespace

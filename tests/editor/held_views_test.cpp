@@ -29,13 +29,13 @@ void place(level& lvl, int kind, double x, double y, int tex = 0) {
 }
 
 TEST_F(EditorTest, OverviewShowsTheWholeLevelOnlyWhileMIsHeld) {
-    clear_level(s->lvl);
-    s->lvl.grid[0][0] = {256, 10};           // texture 0 at the top left
-    s->lvl.grid[49][49] = {256 + 1, 10};     // texture 1 at the bottom right
-    s->lvl.grid[10][40] = {256 + 9999, 10};  // a texture the datafile lacks
-    place(s->lvl, kind_shooter, 5, 12);
-    s->lvl.navs[0].pos = vector(20, 30, 0);
-    s->lvl.nav_count = 1;
+    clear_level(s->doc.lvl);
+    s->doc.lvl.grid[0][0] = {256, 10};           // texture 0 at the top left
+    s->doc.lvl.grid[49][49] = {256 + 1, 10};     // texture 1 at the bottom right
+    s->doc.lvl.grid[10][40] = {256 + 9999, 10};  // a texture the datafile lacks
+    place(s->doc.lvl, kind_shooter, 5, 12);
+    s->doc.lvl.navs[0].pos = vector(20, 30, 0);
+    s->doc.lvl.nav_count = 1;
     ed.park_mouse();
     frame();
     BITMAP* without = make_bitmap();
@@ -72,8 +72,8 @@ TEST_F(EditorTest, OverviewShowsTheWholeLevelOnlyWhileMIsHeld) {
 }
 
 TEST_F(EditorTest, OverviewWindowStaysInsideTheGridsFrame) {
-    clear_level(s->lvl);
-    s->view_center = vector(0, 0, 0);
+    clear_level(s->doc.lvl);
+    s->view.center = vector(0, 0, 0);
     ed.park_mouse();
     press(KEY_M);
     frame();
@@ -84,15 +84,15 @@ TEST_F(EditorTest, OverviewWindowStaysInsideTheGridsFrame) {
 }
 
 TEST_F(EditorTest, AClickOnTheOverviewCentresTheViewAndPaintsNothing) {
-    clear_level(s->lvl);
-    const std::string before = level_text(s->lvl, level_settings::from_globals());
+    clear_level(s->doc.lvl);
+    const std::string before = level_text(s->doc.lvl, s->doc.settings);
     press(KEY_M);
     mouse_x = overview_x(40);
     mouse_y = overview_y(7);
     mouse_b = 1;
     frame();
-    EXPECT_EQ(s->view_center.x, 40);
-    EXPECT_EQ(s->view_center.y, 7);
+    EXPECT_EQ(s->view.center.x, 40);
+    EXPECT_EQ(s->view.center.y, 7);
     // M let go with the button still down: the press still belongs to the overview.
     release(KEY_M);
     mouse_x = 320;
@@ -100,11 +100,11 @@ TEST_F(EditorTest, AClickOnTheOverviewCentresTheViewAndPaintsNothing) {
     frame();
     mouse_b = 0;
     frame();
-    EXPECT_EQ(level_text(s->lvl, level_settings::from_globals()), before);
+    EXPECT_EQ(level_text(s->doc.lvl, s->doc.settings), before);
 
     // A paint at the middle of the screen lands on the clicked cell.
     ed.click(40, 7);
-    EXPECT_EQ(s->lvl.grid[40][7].height, s->cur_height);
+    EXPECT_EQ(s->doc.lvl.grid[40][7].height, s->selection.cur_height);
 
     // Outside the overview a click with M held moves nothing and paints nothing.
     press(KEY_M);
@@ -114,10 +114,10 @@ TEST_F(EditorTest, AClickOnTheOverviewCentresTheViewAndPaintsNothing) {
     frame();
     mouse_b = 0;
     frame();
-    EXPECT_EQ(s->view_center.x, 40);
-    EXPECT_EQ(s->view_center.y, 7);
+    EXPECT_EQ(s->view.center.x, 40);
+    EXPECT_EQ(s->view.center.y, 7);
     int walls = 0;
-    for (auto& column : s->lvl.grid)
+    for (auto& column : s->doc.lvl.grid)
         for (auto& c : column) walls += c.height > 0;
     EXPECT_EQ(walls, 1);
 }
@@ -135,9 +135,9 @@ void room_with_findings(level& lvl) {
 }
 
 TEST_F(EditorTest, FindingsAreRingedHatchedAndListedWhileF4IsHeld) {
-    room_with_findings(s->lvl);
+    room_with_findings(s->doc.lvl);
     reach_map reach;
-    const std::vector<level_finding> findings = editor_findings(*s, reach);
+    const std::vector<level_finding> findings = editor_findings(s->doc, s->res.texture_total, reach);
     const level_finding* in_wall = nullptr;
     for (const level_finding& f : findings)
         if (f.code == "object-in-wall") in_wall = &f;
@@ -146,7 +146,7 @@ TEST_F(EditorTest, FindingsAreRingedHatchedAndListedWhileF4IsHeld) {
     ASSERT_EQ(in_wall->cell_y, 23);
     const int ring = in_wall->error ? error_ring_colour : warning_ring_colour;
 
-    s->view_center = vector(26, 23, 0);
+    s->view.center = vector(26, 23, 0);
     ed.park_mouse();
     frame();
     const unsigned long long plain = pixel_hash(shown);
@@ -171,10 +171,10 @@ TEST_F(EditorTest, FindingsAreRingedHatchedAndListedWhileF4IsHeld) {
 }
 
 TEST_F(EditorTest, F5StepsThroughTheFindingsAndTheTitleNamesThem) {
-    room_with_findings(s->lvl);
+    room_with_findings(s->doc.lvl);
     reach_map reach;
     std::vector<level_finding> with_cell;
-    for (const level_finding& f : editor_findings(*s, reach))
+    for (const level_finding& f : editor_findings(s->doc, s->res.texture_total, reach))
         if (f.has_cell()) with_cell.push_back(f);
     ASSERT_GE(with_cell.size(), 2u);
     ed.park_mouse();
@@ -185,8 +185,8 @@ TEST_F(EditorTest, F5StepsThroughTheFindingsAndTheTitleNamesThem) {
         frame();  // held: no second step
         release(KEY_F5);
         frame();
-        EXPECT_EQ(s->view_center.x, f.cell_x) << round;
-        EXPECT_EQ(s->view_center.y, f.cell_y) << round;
+        EXPECT_EQ(s->view.center.x, f.cell_x) << round;
+        EXPECT_EQ(s->view.center.y, f.cell_y) << round;
         const std::string title = editor_title(*s, false, mouse_x, mouse_y);
         const std::string named = " - finding " + std::to_string(round % with_cell.size() + 1) + " of " +
                                   std::to_string(with_cell.size()) + ": " + finding_line(f);
@@ -198,15 +198,16 @@ TEST_F(EditorTest, F5StepsThroughTheFindingsAndTheTitleNamesThem) {
 }
 
 TEST_F(EditorTest, F5WithNoFindingLeavesTheViewAlone) {
-    clear_level(s->lvl);
+    clear_level(s->doc.lvl);
     for (int i = 0; i < 50; i++)
-        s->lvl.grid[i][0] = s->lvl.grid[i][49] = s->lvl.grid[0][i] = s->lvl.grid[49][i] = {256, 10};
-    place(s->lvl, kind_warp_in, 10, 10);
-    s->lvl.objects[0].pos.z = 2;
+        s->doc.lvl.grid[i][0] = s->doc.lvl.grid[i][49] = s->doc.lvl.grid[0][i] = s->doc.lvl.grid[49][i] = {256, 10};
+    place(s->doc.lvl, kind_warp_in, 10, 10);
+    s->doc.lvl.objects[0].pos.z = 2;
     reach_map reach;
-    for (const level_finding& f : editor_findings(*s, reach)) ADD_FAILURE() << finding_line(f);
+    for (const level_finding& f : editor_findings(s->doc, s->res.texture_total, reach))
+        ADD_FAILURE() << finding_line(f);
     ed.tap(KEY_F5);
-    EXPECT_EQ(s->view_center.x, 25);
+    EXPECT_EQ(s->view.center.x, 25);
     EXPECT_EQ(editor_title(*s, false, mouse_x, mouse_y).find("finding"), std::string::npos);
 }
 

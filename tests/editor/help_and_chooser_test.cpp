@@ -16,13 +16,13 @@ using namespace kzx7;
 namespace {
 
 TEST_F(EditorTest, HelpAndChooserDrawOnlyWhileTheirKeyIsHeld) {
-    s->lvl.grid[24][24] = {260, 20};  // something of each kind on screen
-    s->lvl.object_count = 1;
-    s->lvl.objects[0].pos = vector(26, 24, 0);
-    s->lvl.objects[0].tex = 18;
-    s->lvl.nav_count = 1;
-    s->lvl.navs[0].pos = vector(23, 26, 0);
-    s->lvl.navs[0].type = 0;
+    s->doc.lvl.grid[24][24] = {260, 20};  // something of each kind on screen
+    s->doc.lvl.object_count = 1;
+    s->doc.lvl.objects[0].pos = vector(26, 24, 0);
+    s->doc.lvl.objects[0].tex = 18;
+    s->doc.lvl.nav_count = 1;
+    s->doc.lvl.navs[0].pos = vector(23, 26, 0);
+    s->doc.lvl.navs[0].type = 0;
     mouse_x = 300;
     mouse_y = 200;
     for (int mode : {KEY_1, KEY_2, KEY_3})
@@ -31,7 +31,7 @@ TEST_F(EditorTest, HelpAndChooserDrawOnlyWhileTheirKeyIsHeld) {
             tap({mode});
             frame();
             const unsigned long long before = pixel_hash(shown);
-            const std::string level_before = every_field(s->lvl);
+            const std::string level_before = every_field(s->doc.lvl);
             press(held);
             frame();
             frame();
@@ -40,7 +40,7 @@ TEST_F(EditorTest, HelpAndChooserDrawOnlyWhileTheirKeyIsHeld) {
             release(held);
             frame();
             EXPECT_EQ(pixel_hash(shown), before);
-            EXPECT_EQ(every_field(s->lvl), level_before);
+            EXPECT_EQ(every_field(s->doc.lvl), level_before);
         }
 }
 
@@ -78,12 +78,12 @@ std::string help_text(const editor_state& s) {
 }
 
 TEST_F(EditorTest, HelpDescribesTheModeTheSelectionAndTheFile) {
-    s->cur_texture = 23;
-    s->cur_height = 20;
-    s->sel1 = 3;
-    s->sel2 = kind_shooter;
-    s->sel3 = 0;
-    s->sel4 = 9;
+    s->selection.cur_texture = 23;
+    s->selection.cur_height = 20;
+    s->selection.sel1 = 3;
+    s->selection.sel2 = kind_shooter;
+    s->selection.sel3 = 0;
+    s->selection.sel4 = 9;
     std::string text = help_text(*s);
     const char* const want[] = {
         "Keys and buttons in Map mode",
@@ -107,16 +107,16 @@ TEST_F(EditorTest, HelpDescribesTheModeTheSelectionAndTheFile) {
     for (const char* w : {"Keys and buttons in Nav point mode", "1 point 3 (unplaced), 2 point 2 (unplaced)",
                           "kzx7.map: unsaved changes", "Steps to undo: 1, to redo: 1", "P, O"})
         EXPECT_NE(text.find(w), std::string::npos) << w << "\nin\n" << text;
-    s->sel1 = 1;  // names the placed point 0
-    s->warp_end_pending = true;
+    s->selection.sel1 = 1;  // names the placed point 0
+    s->doc.warp_end_pending = true;
     text = help_text(*s);
     EXPECT_NE(text.find("1 point 0,"), std::string::npos) << text;
     EXPECT_NE(text.find("a Warp Point waits for its end cell"), std::string::npos) << text;
 }
 
 TEST_F(EditorTest, ChooserFitsEveryTextureAndAClickChoosesWithoutPainting) {
-    const chooser_grid g = chooser_layout(s->texture_total);
-    ASSERT_EQ(s->texture_total, 177);
+    const chooser_grid g = chooser_layout(s->res.texture_total);
+    ASSERT_EQ(s->res.texture_total, 177);
     EXPECT_GE(g.columns * ((480 - 12) / g.cell), 177);
     // Texture 17 in its cell: picture under its number.
     const int k = 17;
@@ -125,7 +125,7 @@ TEST_F(EditorTest, ChooserFitsEveryTextureAndAClickChoosesWithoutPainting) {
     EXPECT_EQ(chooser_texture_at(g, g.left - 1, y), -1);
     EXPECT_EQ(chooser_texture_at(g, x, 470), -1);  // the naming line
 
-    const std::string level_before = every_field(s->lvl);
+    const std::string level_before = every_field(s->doc.lvl);
     mouse_x = x;
     mouse_y = y;
     press(KEY_TAB);
@@ -135,26 +135,26 @@ TEST_F(EditorTest, ChooserFitsEveryTextureAndAClickChoosesWithoutPainting) {
         EXPECT_TRUE(ed.shows(std::to_string(n), g.left + (n % g.columns) * g.cell + 2, (n / g.columns) * g.cell + 2));
     mouse_b = 1;
     frame();
-    EXPECT_EQ(s->cur_texture, k);
+    EXPECT_EQ(s->selection.cur_texture, k);
     // Tab released with the button still down: the click stays the chooser's.
     release(KEY_TAB);
     frame();
     frame();
     mouse_b = 0;
     frame();
-    EXPECT_EQ(every_field(s->lvl), level_before);
-    EXPECT_EQ(undo_count(s->history), 0u);
+    EXPECT_EQ(every_field(s->doc.lvl), level_before);
+    EXPECT_EQ(undo_count(s->doc.history), 0u);
     // A button already down when Tab is pressed chooses nothing.
     mouse_b = 1;
     frame();  // paints the cell under the mouse with texture 17
     press(KEY_TAB);
     mouse_x += g.cell;
     frame();
-    EXPECT_EQ(s->cur_texture, k);
+    EXPECT_EQ(s->selection.cur_texture, k);
     release(KEY_TAB);
     mouse_b = 0;
     frame();
-    EXPECT_EQ(undo_count(s->history), 1u);
+    EXPECT_EQ(undo_count(s->doc.history), 1u);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The key table: one binding per action, and the README's key table is the
 // table's rows as a reader away from the editor sees them.
-#include <gtest/gtest.h>
+#include "editor/key_table.h"
 
+#include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "editor/key_table.h"
 
 using namespace kzx7;
 
@@ -22,6 +23,65 @@ TEST(KeyTable, EveryActionHasItsOwnBindingWithAKeyOrAButton) {
     }
 }
 
+TEST(KeyTable, EveryBoundKeyAndButtonHasAName) {
+    for (int i = 0; i < static_cast<int>(editor_action::count); i++) {
+        const action_keys& k = keys_of(static_cast<editor_action>(i));
+        for (int code : k.keys)
+            if (code) EXPECT_NE(key_name(code), nullptr) << "action " << i << ", key code " << code;
+        for (int bit : {1, 2, 4})
+            if (k.buttons & bit) EXPECT_NE(button_name(bit), nullptr) << "action " << i;
+    }
+}
+
+// The key names a row's words give: "Ctrl+Y, Ctrl+Shift+Z" names Ctrl,
+// Y, Shift and Z; ", and ." names "," and ".".
+std::set<std::string> names_in_words(const std::string& keys) {
+    std::string words = keys;
+    for (const char* suffix : {" (held) and drag", " (held) and click", " (held)"})
+        if (words.size() > std::strlen(suffix) &&
+            words.compare(words.size() - std::strlen(suffix), std::string::npos, suffix) == 0)
+            words.erase(words.size() - std::strlen(suffix));
+    if (words == "arrow keys") return {"Up", "Down", "Left", "Right"};
+    std::set<std::string> names;
+    auto split = [](const std::string& text, const std::string& by) {
+        std::vector<std::string> parts;
+        for (std::size_t from = 0;;) {
+            const std::size_t at = text.find(by, from);
+            parts.push_back(text.substr(from, at - from));
+            if (at == std::string::npos) return parts;
+            from = at + by.size();
+        }
+    };
+    for (const std::string& pair : split(words, " and "))
+        for (const std::string& item : pair == "," ? std::vector<std::string>{","} : split(pair, ", "))
+            for (const std::string& name : split(item, "+")) names.insert(name);
+    return names;
+}
+
+// The names of every key and button the row's actions are bound to.
+std::set<std::string> names_bound(const key_row& r) {
+    std::set<std::string> names;
+    for (editor_action a : r.actions) {
+        const action_keys& k = keys_of(a);
+        for (int code : k.keys)
+            if (code) names.insert(key_name(code));
+        for (int bit : {1, 2, 4})
+            if (k.buttons & bit) names.insert(button_name(bit));
+    }
+    return names;
+}
+
+TEST(KeyTable, EveryRowNamesTheKeysItsActionsAreBoundTo) {
+    for (const key_row& r : key_rows()) {
+        ASSERT_FALSE(r.actions.empty()) << r.keys;
+        EXPECT_EQ(names_in_words(r.keys), names_bound(r)) << "row \"" << r.keys << "\"";
+    }
+    // The check itself tells a wrong name from a right one.
+    key_row wrong = key_rows().front();
+    wrong.keys = "middle button";
+    EXPECT_NE(names_in_words(wrong.keys), names_bound(wrong));
+}
+
 TEST(KeyTable, ModesInWords) {
     EXPECT_EQ(key_modes_words(in_every_mode), "every mode");
     EXPECT_EQ(key_modes_words(in_map), "Map");
@@ -32,7 +92,7 @@ TEST(KeyTable, ModesInWords) {
 std::vector<std::string> table_as_markdown() {
     std::vector<std::string> lines = {"| Keys and buttons | Mode | What they do |", "|---|---|---|"};
     for (const key_row& r : key_rows())
-        lines.push_back(std::string("| ") + r.keys + " | " + key_modes_words(r.modes) + " | " + manual_words(r) + " |");
+        lines.push_back("| " + r.keys + " | " + key_modes_words(r.modes) + " | " + manual_words(r) + " |");
     return lines;
 }
 

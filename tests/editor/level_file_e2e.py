@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre, read_text
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
@@ -39,22 +39,12 @@ EXAMPLE = "\n".join(["None,0", "10,0,16,2,5,1"] + cells(PRESETS) +
                     ["1", "30,20,0,0,0,0,1,0,-1,0,0,0", "1", "-1,-1,-1,-1,12,7,0", ""])
 
 
-def cell_centre(x, y, view):
-    """Window pixel at the middle of cell (x, y) for a view centre."""
-    return 320 + 50 * (x - view[0]) + 25, 240 + 50 * (y - view[1]) + 25
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read().decode("latin-1")
-
-
 # 1. The example: one object on (30, 20), one navigation point on (12, 7),
 #    both with the start-up selection, then F2, under the comma locale.
 with kzx7e2e.Session(args, "kzx7lev", env=COMMA) as s:
     s.start()
     s.hold_key("2")
-    s.click(*cell_centre(30, 20, (25, 25)))
+    s.click(*editor_cell_centre(30, 20, (25, 25)))
     s.move(300, 460)
     object_placed = s.shot("levelfile_example_object")
     check(object_placed.count(BLACK, 570, 20, 619, 39) < 50 * 20 // 2, "the object is drawn on (30, 20)")
@@ -64,15 +54,15 @@ with kzx7e2e.Session(args, "kzx7lev", env=COMMA) as s:
     for _ in range(15):
         s.hold_key("Up")
     s.hold_key("3")
-    s.click(*cell_centre(12, 7, (15, 10)))
+    s.click(*editor_cell_centre(12, 7, (15, 10)))
     s.move(600, 460)
     placed = s.shot("levelfile_example_placed")
-    x, y = cell_centre(12, 7, (15, 10))
+    x, y = editor_cell_centre(12, 7, (15, 10))
     check(placed.count(RED, x - 25, y - 25, x + 24, y + 24) > 20, "the point's red ring is drawn on (12, 7)")
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    saved = read(os.path.join(s.workdir, "kzx7.map"))
+    saved = read_text(os.path.join(s.workdir, "kzx7.map"))
     check(saved[:len(EXAMPLE)] == EXAMPLE, "the example file, line for line: %r" % [l for l in saved.split("\n") if l not in ("0,0",)][:12])
     check(saved == EXAMPLE + NOTICE, "the notice ends the file, no line feed after it")
 
@@ -107,7 +97,7 @@ with kzx7e2e.Session(args, "kzx7lev", env=COMMA) as s:
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    again = read(os.path.join(s.workdir, "kzx7.map"))
+    again = read_text(os.path.join(s.workdir, "kzx7.map"))
     check(again == HAND[:HAND.rindex("\n") + 1] + NOTICE, "the hand-written file comes back but for the notice")
 
 # 3. F2 before F3: the start-up level replaces a saved level, whose bytes
@@ -122,8 +112,8 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.hold_key("F2", hold=0.5)
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    check(read(level) == START, "F2 wrote the start-up level")
-    check(read(level + ".bak1") == HAND, "the saved level is kept byte for byte in kzx7.map.bak1")
+    check(read_text(level) == START, "F2 wrote the start-up level")
+    check(read_text(level + ".bak1") == HAND, "the saved level is kept byte for byte in kzx7.map.bak1")
     names = sorted(n for n in os.listdir(s.workdir) if n.startswith("kzx7.map"))
     check(names == ["kzx7.map", "kzx7.map.bak1"], "one backup, no other file: %s" % names)
 
@@ -144,7 +134,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    check(read(os.path.join(s.workdir, "kzx7.map")) == START,
+    check(read_text(os.path.join(s.workdir, "kzx7.map")) == START,
           "the start-up level was kept and saved")
     err = s.stderr()
     check("load failed, the level was not changed: kzx7.map:" in err, "the failure is reported: %r" % err)
@@ -163,14 +153,14 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
         f.write(HAND)
     saved = 0
     for round in range(ROUNDS):
-        old = read(level)
+        old = read_text(level)
         s.start()
         s.hold_key("F3")
-        s.click(*cell_centre(19 + round, 22, (25, 25)))
+        s.click(*editor_cell_centre(19 + round, 22, (25, 25)))
         delay = rng.uniform(0.0, 0.02)
         s.key_down("F2", settle=delay)
         s.kill(held_keys=["F2"])
-        now = read(level)
+        now = read_text(level)
         loads = subprocess.run([KZX7MAP, "info", level], stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, text=True)
         check(loads.returncode == 0, "round %d (killed %.3f s after F2): the level loads: %s"
@@ -185,13 +175,13 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     # One more round saves for good: the new level and three backups.
     s.start()
     s.hold_key("F3")
-    s.click(*cell_centre(25, 21, (25, 25)))
-    before = read(level)
+    s.click(*editor_cell_centre(25, 21, (25, 25)))
+    before = read_text(level)
     s.hold_key("F2")
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
-    check(read(level) != before and read(level).endswith(NOTICE), "the last save wrote the new level")
-    check(read(level + ".bak1") == before, "the level before it is kzx7.map.bak1")
+    check(read_text(level) != before and read_text(level).endswith(NOTICE), "the last save wrote the new level")
+    check(read_text(level + ".bak1") == before, "the level before it is kzx7.map.bak1")
     names = sorted(n for n in os.listdir(s.workdir) if n.startswith("kzx7.map"))
     check(names == ["kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3"], "backups: %s" % names)
 

@@ -30,12 +30,12 @@ TEST_F(EditorTest, TextureAndHeightKeys) {
     };
     for (const Case& c : cases) {
         reset_input(600, 460);
-        s->cur_texture = c.texture;
-        s->cur_height = c.height;
+        s->selection.cur_texture = c.texture;
+        s->selection.cur_height = c.height;
         for (int k : c.keys) press(k);
         frame();
-        EXPECT_EQ(s->cur_texture, c.want_texture) << "from texture " << c.texture;
-        EXPECT_EQ(s->cur_height, c.want_height) << "from height " << c.height;
+        EXPECT_EQ(s->selection.cur_texture, c.want_texture) << "from texture " << c.texture;
+        EXPECT_EQ(s->selection.cur_height, c.want_height) << "from height " << c.height;
         reset_input(600, 460);
         frame();
     }
@@ -43,55 +43,55 @@ TEST_F(EditorTest, TextureAndHeightKeys) {
 
 TEST_F(EditorTest, SelectLatchIsSharedButNotWithOtherGroups) {
     press(KEY_DEL);
-    s->cur_texture = 5;
+    s->selection.cur_texture = 5;
     frame();
-    EXPECT_EQ(s->cur_texture, 4);
+    EXPECT_EQ(s->selection.cur_texture, 4);
     press(KEY_HOME);  // Del still held: the shared latch blocks Home
     frame();
-    EXPECT_EQ(s->cur_height, 10);
-    EXPECT_EQ(s->cur_texture, 4);
+    EXPECT_EQ(s->selection.cur_height, 10);
+    EXPECT_EQ(s->selection.cur_texture, 4);
     release(KEY_DEL);
     release(KEY_HOME);
     frame();
     press(KEY_HOME);
     frame();
-    EXPECT_EQ(s->cur_height, 20);
+    EXPECT_EQ(s->selection.cur_height, 20);
 }
 
 TEST_F(EditorTest, KeysActInNavPointModeToo) {
-    s->edit_mode = mode_nav;
+    s->view.mode = mode_nav;
     tap({KEY_INSERT});
     tap({KEY_HOME});
-    EXPECT_EQ(s->cur_texture, 1);
-    EXPECT_EQ(s->cur_height, 20);
+    EXPECT_EQ(s->selection.cur_texture, 1);
+    EXPECT_EQ(s->selection.cur_height, 20);
 }
 
 TEST_F(EditorTest, DragPaintsATrailAndBothButtonsClear) {
-    s->cur_texture = 4;
-    s->cur_height = 30;
+    s->selection.cur_texture = 4;
+    s->selection.cur_height = 30;
     mouse_b = 1;
     for (int x = 20; x < 25; x++) {
         mouse_on_cell(x, 22);
         frame();
     }
     for (int x = 20; x < 25; x++) {
-        EXPECT_EQ(s->lvl.grid[x][22].code, 260) << x;
-        EXPECT_EQ(s->lvl.grid[x][22].height, 30) << x;
+        EXPECT_EQ(s->doc.lvl.grid[x][22].code, 260) << x;
+        EXPECT_EQ(s->doc.lvl.grid[x][22].height, 30) << x;
     }
     mouse_b = 3;  // left paints, then right clears the same cell
     mouse_on_cell(22, 22);
     frame();
-    EXPECT_EQ(s->lvl.grid[22][22].code, 0);
-    EXPECT_EQ(s->lvl.grid[22][22].height, 0);
+    EXPECT_EQ(s->doc.lvl.grid[22][22].code, 0);
+    EXPECT_EQ(s->doc.lvl.grid[22][22].height, 0);
     mouse_b = 2;
     mouse_on_cell(21, 22);
     frame();
-    EXPECT_EQ(s->lvl.grid[21][22].height, 0);
-    EXPECT_EQ(s->lvl.grid[20][22].height, 30);
+    EXPECT_EQ(s->doc.lvl.grid[21][22].height, 0);
+    EXPECT_EQ(s->doc.lvl.grid[20][22].height, 30);
 }
 
 TEST_F(EditorTest, ClicksOffTheGridWriteNothing) {
-    level before = s->lvl;
+    level before = s->doc.lvl;
     struct Case {
         double vx, vy;
         int mx, my;  // cell under the mouse: off the grid on at least one axis
@@ -103,7 +103,7 @@ TEST_F(EditorTest, ClicksOffTheGridWriteNothing) {
         {45, 45, 330, 470},  // (45, 49): on the grid, painted below
     };
     for (const Case& c : cases) {
-        s->view_center = vector(c.vx, c.vy, 0);
+        s->view.center = vector(c.vx, c.vy, 0);
         mouse_x = c.mx;
         mouse_y = c.my;
         mouse_b = 1;
@@ -114,17 +114,17 @@ TEST_F(EditorTest, ClicksOffTheGridWriteNothing) {
     for (int x = 0; x < 50; x++)
         for (int y = 0; y < 50; y++) {
             const bool painted = x == 45 && y == 49;
-            EXPECT_EQ(s->lvl.grid[x][y].code, painted ? 256 : before.grid[x][y].code) << x << "," << y;
-            EXPECT_EQ(s->lvl.grid[x][y].height, painted ? 10 : before.grid[x][y].height) << x << "," << y;
+            EXPECT_EQ(s->doc.lvl.grid[x][y].code, painted ? 256 : before.grid[x][y].code) << x << "," << y;
+            EXPECT_EQ(s->doc.lvl.grid[x][y].height, painted ? 10 : before.grid[x][y].height) << x << "," << y;
         }
 }
 
 TEST_F(EditorTest, PreviewBoxInMapAndObjectModesOnly) {
-    s->cur_texture = 3;
+    s->selection.cur_texture = 3;
     BITMAP* picture = make_bitmap(100, 100);
     draw_rle_sprite(picture, texture_picture(project_textures(), 3), 0, 0);
     for (int mode : {mode_map, mode_object, mode_nav}) {
-        s->edit_mode = mode;
+        s->view.mode = mode;
         frame();
         const bool box = mode != mode_nav;
         EXPECT_EQ(getpixel(shown, 100, 50) == Cwhite, box) << mode;  // the white outline

@@ -21,18 +21,18 @@ BENCHMARK(BM_BareClearAndBlit);
 std::unique_ptr<editor_state> full_level() {
     auto s = std::make_unique<editor_state>(project_textures());
     for (int i = 0; i < level_object_slots; i++) {
-        object& o = s->lvl.objects[i];
+        object& o = s->doc.lvl.objects[i];
         o.tex = 17 + i % 9;
         o.pos = newvector(19 + i % 12, 21 + i / 12 % 8, 0);
     }
-    s->lvl.object_count = level_object_slots;
+    s->doc.lvl.object_count = level_object_slots;
     for (int i = 0; i < nav_block_size; i++) {
-        Nav_point& p = s->lvl.navs[i];
+        Nav_point& p = s->doc.lvl.navs[i];
         p.type = i % 3;
         p.pos = newvector(19 + i % 12, 21 + i / 12, 0);
         for (int k = 0; k < 4; k++) p.next[k] = (i + 1 + 7 * k) % nav_block_size;
     }
-    s->lvl.nav_count = nav_block_size;
+    s->doc.lvl.nav_count = nav_block_size;
     return s;
 }
 
@@ -40,7 +40,7 @@ void BM_HundredObjectMarkers(benchmark::State& state) {
     auto s = full_level();
     BITMAP* back = make_bitmap();
     for (auto _ : state) draw_object_markers(*s, back);
-    state.counters["cache_bytes"] = static_cast<double>(picture_cache_bytes(s->pictures));
+    state.counters["cache_bytes"] = static_cast<double>(picture_cache_bytes(s->res.pictures));
     destroy_bitmap(back);
 }
 BENCHMARK(BM_HundredObjectMarkers);
@@ -51,7 +51,7 @@ void BM_HundredObjectMarkersFromDatafile(benchmark::State& state) {
     auto s = full_level();
     BITMAP* back = make_bitmap();
     for (auto _ : state)
-        for (object& o : s->lvl.objects) o.draw_2d(back, s->lvl.grid, s->view_center, 0.0, s->textures);
+        for (object& o : s->doc.lvl.objects) o.draw_2d(back, s->doc.lvl.grid, s->view.center, 0.0, s->res.textures);
     destroy_bitmap(back);
 }
 BENCHMARK(BM_HundredObjectMarkersFromDatafile);

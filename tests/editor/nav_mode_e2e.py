@@ -2,16 +2,11 @@
 clicks and keys, a point removed again, checked by screenshots."""
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE, RED, YELLOW, BLUE, GREEN, BLACK = (pal.rgb(c) for c in (255, 224, 252, 3, 28, 0))
-
-
-def middle(x, y):
-    """Screen middle of cell (x, y) with the view centred on (25, 25)."""
-    return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
 
 
 def glyph(img, x, y):
@@ -30,7 +25,7 @@ def shows_digit(img, x, y, d):
 
 
 def place(s, x, y, button=1):
-    s.click(*middle(x, y), button=button)
+    s.click(*editor_cell_centre(x, y), button=button)
 
 
 def park(s):
@@ -52,14 +47,14 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 
     for colour, (x, y), side in ((RED, (22, 23), -10), (RED, (24, 23), 10),
                                  (YELLOW, (24, 27), 10), (BLUE, (22, 27), -10)):
-        mx, my = middle(x, y)
+        mx, my = editor_cell_centre(x, y)
         check(route.rgb(mx + side, my) == colour, "ring of the point on (%d, %d)" % (x, y))
     links = (((22, 23), (24, 23)), ((24, 23), (24, 27)), ((24, 27), (22, 27)), ((22, 27), (22, 23)))
     for a, b in links:
-        (ax, ay), (bx, by) = middle(*a), middle(*b)
+        (ax, ay), (bx, by) = editor_cell_centre(*a), editor_cell_centre(*b)
         check(route.rgb((ax + bx) // 2, (ay + by) // 2) == GREEN, "link between %s and %s" % (a, b))
     for k, label in enumerate(("N:0", "N:1", "N:2", "N:3")):
-        mx, my = middle(*((22, 23), (24, 23), (24, 27), (22, 27))[k])
+        mx, my = editor_cell_centre(*((22, 23), (24, 23), (24, 27), (22, 27))[k])
         check(route.count(RED, mx + 1, my + 1, mx + 24, my + 8) > 10, "label " + label)
     check(route.count(WHITE, 1 + 19 * 8, 1, 1 + 20 * 8 - 1, 8) > 0, "\"T:Return Route Start\" is shown")
     check(shows_digit(route, 1 + 7 * 8, 11, 4), "Number:4")
@@ -72,7 +67,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     place(s, 20, 25)                # point 4, linked to 3
     park(s)
     added = s.shot("nav_mode_fifth_point")
-    mx, my = middle(20, 25)
+    mx, my = editor_cell_centre(20, 25)
     check(added.rgb(mx - 10, my) == BLUE, "the fifth point's ring")
     check(added.count(GREEN, mx + 11, my + 11, mx + 39, my + 39) > 0, "its link to point 3")
     s.click(600, 60, button=3)      # removes the last point wherever the mouse is

@@ -6,19 +6,18 @@
 #include <string>
 
 #include "editor/nav_mode.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 
 using namespace kzx7;
 
 namespace {
 
-struct NavMode : ::testing::Test {
-    editor_screen ed;
-    editor_state& s = *ed.s;
-    level& lvl = s.lvl;
-    NavMode() {
+struct NavMode : EditorTest {
+    level& lvl = s->doc.lvl;
+    void SetUp() override {
+        EditorTest::SetUp();
         ed.tap(KEY_3);
-        EXPECT_EQ(s.edit_mode, mode_nav);
+        EXPECT_EQ(s->view.mode, mode_nav);
     }
     std::array<int, 4> links(int i) const {
         const int* n = lvl.navs[i].next;
@@ -78,8 +77,8 @@ TEST_F(NavMode, LinkKeysSetTheThirdAndFourthLinks) {
         for (int i = 0; i < 3; i++) ed.frame();
         release(st.key);
         ed.frame();
-        EXPECT_EQ(s.sel3, st.sel3) << "key " << st.key;
-        EXPECT_EQ(s.sel4, st.sel4) << "key " << st.key;
+        EXPECT_EQ(s->selection.sel3, st.sel3) << "key " << st.key;
+        EXPECT_EQ(s->selection.sel4, st.sel4) << "key " << st.key;
     }
     // One key of the group held blocks the others; other groups still act.
     press(KEY_P);
@@ -87,9 +86,9 @@ TEST_F(NavMode, LinkKeysSetTheThirdAndFourthLinks) {
     press(KEY_I);
     press(KEY_PGUP);
     ed.frame();
-    EXPECT_EQ(s.sel3, 2);
-    EXPECT_EQ(s.sel4, 0);
-    EXPECT_EQ(s.sel1, 2);
+    EXPECT_EQ(s->selection.sel3, 2);
+    EXPECT_EQ(s->selection.sel4, 0);
+    EXPECT_EQ(s->selection.sel1, 2);
 }
 
 TEST_F(NavMode, TypeComesFromTheHeightWithItsLabel) {
@@ -99,7 +98,7 @@ TEST_F(NavMode, TypeComesFromTheHeightWithItsLabel) {
     } cases[] = {{10, 0, "T:Normal"}, {20, 1, "T:Guardpt"}, {30, 2, "T:Return Route Start"}, {50, 4, nullptr}};
     int n = 0;
     for (const auto& c : cases) {
-        s.cur_height = c.height;
+        s->selection.cur_height = c.height;
         ed.click(20 + 2 * n, 22);
         EXPECT_EQ(lvl.navs[n++].type, c.type) << c.height;
         ed.frame();
@@ -124,15 +123,15 @@ TEST_F(NavMode, RemovalLowersTheCountersAndFreesTheEntriesAbove) {
 
     ed.click(0, 0, 2);
     EXPECT_EQ(lvl.nav_count, 0);
-    EXPECT_EQ(s.sel1, 0);
-    EXPECT_EQ(s.sel2, 0);
+    EXPECT_EQ(s->selection.sel1, 0);
+    EXPECT_EQ(s->selection.sel2, 0);
     // With nothing to remove a right click changes nothing and stays armed.
     ed.point_at(5, 5);
     mouse_b = 2;
     ed.frame();
     EXPECT_EQ(lvl.nav_count, 0);
-    EXPECT_EQ(s.sel1, 0);
-    EXPECT_TRUE(s.mouse_latch);
+    EXPECT_EQ(s->selection.sel1, 0);
+    EXPECT_TRUE(s->latches.mouse);
     mouse_b = 3;  // a left press while the right is still held acts
     ed.frame();
     EXPECT_EQ(lvl.nav_count, 1);
@@ -145,16 +144,16 @@ TEST_F(NavMode, LinksBelowZeroAreStoredAndDrawNothing) {
     ed.click(22, 22);
     ed.tap(KEY_PGDN);
     ed.click(0, 0, 2);
-    EXPECT_EQ(s.sel1, -1);
+    EXPECT_EQ(s->selection.sel1, -1);
     EXPECT_TRUE(shows_status(0, -2, -1, -1, -1));
     ed.click(25, 23);
     EXPECT_EQ(links(0), (links4{-2, -1, -1, -1}));
     ed.frame();
     EXPECT_EQ(count_colour(ed.shown, 0, 0, 639, 479, Cgreen), 0);
     // PgDn does not take sel1 below 0 itself.
-    s.sel1 = 0;
+    s->selection.sel1 = 0;
     ed.tap(KEY_PGDN);
-    EXPECT_EQ(s.sel1, 0);
+    EXPECT_EQ(s->selection.sel1, 0);
 }
 
 TEST_F(NavMode, HeldButtonPlacesOnce) {
@@ -172,12 +171,12 @@ TEST_F(NavMode, HeldButtonPlacesOnce) {
 TEST_F(NavMode, FullBlockIgnoresFurtherClicks) {
     for (int i = 0; i < nav_block_size; i++) ed.click(i % 10, i / 10);
     ASSERT_EQ(lvl.nav_count, nav_block_size);
-    EXPECT_EQ(s.sel1, 50);
+    EXPECT_EQ(s->selection.sel1, 50);
     const int objects_before = lvl.object_count;
     ed.click(40, 40);
     EXPECT_EQ(lvl.nav_count, nav_block_size);
-    EXPECT_EQ(s.sel1, 50);
-    EXPECT_EQ(s.sel2, 50);
+    EXPECT_EQ(s->selection.sel1, 50);
+    EXPECT_EQ(s->selection.sel2, 50);
     EXPECT_EQ(lvl.navs[49].pos.x, 9);
     EXPECT_EQ(lvl.navs[49].pos.y, 4);
     EXPECT_EQ(lvl.object_count, objects_before);

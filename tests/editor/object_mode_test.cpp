@@ -3,27 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "editor/object_mode.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 
 using namespace kzx7;
 
 namespace {
 
-struct ObjectMode : ::testing::Test {
-    editor_screen ed;
-    editor_state& s = *ed.s;
-    level& lvl = s.lvl;
-    ObjectMode() {
+struct ObjectMode : EditorTest {
+    level& lvl = s->doc.lvl;
+    void SetUp() override {
+        EditorTest::SetUp();
         ed.tap(KEY_2);
-        EXPECT_EQ(s.edit_mode, mode_object);
+        EXPECT_EQ(s->view.mode, mode_object);
     }
 };
 
 TEST_F(ObjectMode, PlacesAnObjectFromTheSelection) {
-    s.cur_height = 10;
-    s.sel1 = 3;
-    s.sel2 = 2;
-    s.cur_texture = 4;
+    s->selection.cur_height = 10;
+    s->selection.sel1 = 3;
+    s->selection.sel2 = 2;
+    s->selection.cur_texture = 4;
     ed.click(30, 20);
     ASSERT_EQ(lvl.object_count, 1);
     const object& o = lvl.objects[0];
@@ -37,7 +36,7 @@ TEST_F(ObjectMode, PlacesAnObjectFromTheSelection) {
     EXPECT_EQ(o.tex, 4);
     EXPECT_EQ(o.factor, 1.0);
     EXPECT_EQ(o.param, 0);  // not written: the fresh slot's default
-    EXPECT_FALSE(s.warp_end_pending);
+    EXPECT_FALSE(s->doc.warp_end_pending);
     ed.frame();
     EXPECT_TRUE(ed.shows("Number:1", 10, 115));
     EXPECT_TRUE(ed.shows("Amnt:3", 110, 10));
@@ -53,8 +52,8 @@ TEST_F(ObjectMode, IvalAndHeightFollowTheSelection) {
     } cases[] = {{20, 1, 2.0, 0}, {30, 0, 0.0, 1}, {10, 1, 2.0, -1}, {50, 8, 0.0, 3}};
     int n = 0;
     for (const auto& c : cases) {
-        s.cur_height = c.height;
-        s.sel2 = c.sel2;
+        s->selection.cur_height = c.height;
+        s->selection.sel2 = c.sel2;
         ed.click(20 + n, 22);
         const object& o = lvl.objects[n++];
         EXPECT_EQ(o.pos.z, c.z) << "kind " << c.sel2;
@@ -66,10 +65,10 @@ TEST_F(ObjectMode, IvalAndHeightFollowTheSelection) {
 }
 
 TEST_F(ObjectMode, WarpPointTakesItsEndFromTheNextLeftClick) {
-    s.sel1 = 5;
-    s.sel2 = kind_warp_point;
+    s->selection.sel1 = 5;
+    s->selection.sel2 = kind_warp_point;
     ed.click(10, 12);
-    ASSERT_TRUE(s.warp_end_pending);
+    ASSERT_TRUE(s->doc.warp_end_pending);
     EXPECT_EQ(lvl.objects[0].amount, 5);
     ed.frame();
     EXPECT_TRUE(ed.shows("Place Warp End", 110, 20));
@@ -78,7 +77,7 @@ TEST_F(ObjectMode, WarpPointTakesItsEndFromTheNextLeftClick) {
     ed.tap(KEY_3);
     ed.tap(KEY_PGUP);
     ed.tap(KEY_2);
-    ASSERT_TRUE(s.warp_end_pending);
+    ASSERT_TRUE(s->doc.warp_end_pending);
     ed.click(40, 41);
     ASSERT_EQ(lvl.object_count, 1);
     EXPECT_EQ(lvl.objects[0].kind, kind_warp_point);
@@ -86,28 +85,28 @@ TEST_F(ObjectMode, WarpPointTakesItsEndFromTheNextLeftClick) {
     EXPECT_EQ(lvl.objects[0].amount, 41);
     EXPECT_EQ(lvl.objects[0].pos.x, 10);
     EXPECT_EQ(lvl.objects[0].pos.y, 12);
-    EXPECT_FALSE(s.warp_end_pending);
+    EXPECT_FALSE(s->doc.warp_end_pending);
     ed.frame();
     EXPECT_TRUE(ed.shows("Number:1", 10, 115));
     EXPECT_TRUE(ed.shows("S:Warp Point", 110, 20));
 
     // A slot used again keeps the fields placing does not write.
     ed.click(0, 0, 2);
-    s.sel2 = kind_shooter;
+    s->selection.sel2 = kind_shooter;
     ed.click(7, 7);
     EXPECT_EQ(lvl.objects[0].param, 40);
     EXPECT_EQ(lvl.objects[0].amount, 6);
-    EXPECT_FALSE(s.warp_end_pending);
+    EXPECT_FALSE(s->doc.warp_end_pending);
 }
 
 TEST_F(ObjectMode, WarpEndWithNoObjectLeftWritesNothing) {
-    s.sel2 = kind_warp_point;
+    s->selection.sel2 = kind_warp_point;
     ed.click(10, 12);
     ed.click(3, 3, 2);  // removes the Warp Point; the wait stays
     ASSERT_EQ(lvl.object_count, 0);
-    ASSERT_TRUE(s.warp_end_pending);
+    ASSERT_TRUE(s->doc.warp_end_pending);
     ed.click(40, 41);
-    EXPECT_FALSE(s.warp_end_pending);
+    EXPECT_FALSE(s->doc.warp_end_pending);
     EXPECT_EQ(lvl.object_count, 0);
     EXPECT_EQ(lvl.objects[0].param, 0);
     EXPECT_EQ(lvl.objects[0].tex, -1);
@@ -115,7 +114,7 @@ TEST_F(ObjectMode, WarpEndWithNoObjectLeftWritesNothing) {
 
 TEST_F(ObjectMode, WarpEndGoesToTheCurrentLastObject) {
     ed.click(1, 1);
-    s.sel2 = kind_warp_point;
+    s->selection.sel2 = kind_warp_point;
     ed.click(10, 12);
     ed.click(3, 3, 2);
     ed.click(44, 45);
@@ -163,7 +162,7 @@ TEST_F(ObjectMode, RightClickWithNoObjectsLeavesTheLatchArmed) {
     mouse_b = 2;
     ed.frame();
     EXPECT_EQ(lvl.object_count, 0);
-    EXPECT_TRUE(s.mouse_latch);
+    EXPECT_TRUE(s->latches.mouse);
     // Still holding the right button, a left press acts at once.
     mouse_b = 3;
     ed.frame();
@@ -171,10 +170,10 @@ TEST_F(ObjectMode, RightClickWithNoObjectsLeavesTheLatchArmed) {
 }
 
 TEST_F(ObjectMode, KindWithoutLabelIsStoredAndShowsNoLabel) {
-    s.sel2 = 10;
+    s->selection.sel2 = 10;
     ed.click(26, 26);
     EXPECT_EQ(lvl.objects[0].kind, 10);
-    EXPECT_FALSE(s.warp_end_pending);
+    EXPECT_FALSE(s->doc.warp_end_pending);
     ed.frame();
     EXPECT_TRUE(ed.blank(110, 20, 16));
     EXPECT_EQ(object_kind_label(-1), nullptr);
@@ -211,15 +210,15 @@ TEST_F(ObjectMode, AmountAndKindKeysActOncePerPressInEveryMode) {
         {KEY_COMMA, 2, 1}, {KEY_PGDN, 1, 1}, {KEY_STOP, 1, 0},
     };
     for (int mode_key : {KEY_1, KEY_2, KEY_3}) {
-        s.sel1 = s.sel2 = 0;
+        s->selection.sel1 = s->selection.sel2 = 0;
         ed.tap(mode_key);
         for (const step& st : steps) {
             press(st.key);
             for (int i = 0; i < 3; i++) ed.frame();  // held: acts once
             release(st.key);
             ed.frame();
-            EXPECT_EQ(s.sel1, st.sel1) << "key " << st.key << " mode key " << mode_key;
-            EXPECT_EQ(s.sel2, st.sel2) << "key " << st.key << " mode key " << mode_key;
+            EXPECT_EQ(s->selection.sel1, st.sel1) << "key " << st.key << " mode key " << mode_key;
+            EXPECT_EQ(s->selection.sel2, st.sel2) << "key " << st.key << " mode key " << mode_key;
         }
     }
     // While one key of the group is held, another does nothing.
@@ -227,8 +226,8 @@ TEST_F(ObjectMode, AmountAndKindKeysActOncePerPressInEveryMode) {
     ed.frame();
     press(KEY_COMMA);
     ed.frame();
-    EXPECT_EQ(s.sel1, 2);
-    EXPECT_EQ(s.sel2, 0);
+    EXPECT_EQ(s->selection.sel1, 2);
+    EXPECT_EQ(s->selection.sel2, 0);
     release(KEY_PGUP);
     release(KEY_COMMA);
     ed.frame();
@@ -236,13 +235,13 @@ TEST_F(ObjectMode, AmountAndKindKeysActOncePerPressInEveryMode) {
     press(KEY_PGUP);
     press(KEY_COMMA);
     ed.frame();
-    EXPECT_EQ(s.sel1, 3);
-    EXPECT_EQ(s.sel2, 1);
+    EXPECT_EQ(s->selection.sel1, 3);
+    EXPECT_EQ(s->selection.sel2, 1);
 }
 
 TEST_F(ObjectMode, MarkersShowInEveryModeAndStatusOnlyInObjectMode) {
-    s.sel2 = 3;
-    s.cur_texture = 17;
+    s->selection.sel2 = 3;
+    s->selection.cur_texture = 17;
     ed.click(26, 25);
     ed.frame();
     // The object's square over cell (26, 25) and the combatant ring in (25, 25).

@@ -133,7 +133,7 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
         EXPECT_EQ(file_bytes(recover), "an earlier recovery");
         if (c.written) {
             EXPECT_EQ(k.result, kept_work::kept);
-            EXPECT_EQ(file_bytes(recover2), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(recover2), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(k.line,
                       "the unsaved changes are in \"recovery-test.map.recover2\"; \"recovery-test.map\" was not changed");
         } else {
@@ -190,7 +190,7 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         if (c.result == kept_work::kept) {
             ASSERT_EQ(files.size(), 1u);
             EXPECT_NE(k.line.find("\"" + files[0] + "\""), std::string::npos) << k.line;
-            EXPECT_EQ(file_bytes(files[0]), level_text(s->lvl, level_settings::from_globals()));
+            EXPECT_EQ(file_bytes(files[0]), level_text(s->doc.lvl, s->doc.settings));
             EXPECT_EQ(files[0].rfind(per_user, 0) == 0, c.per_user_folder) << files[0];
             unlink(files[0].c_str());
         } else {
@@ -212,7 +212,7 @@ TEST_F(Recovery, ASecondRequestLeavesWithoutTheWorkOnlyUntilTheLevelIsSaved) {
     paint(22, 22);
     EXPECT_FALSE(leave_without_work(warning, *s));
     EXPECT_TRUE(leave_without_work(warning, *s));
-    remember_level_as_saved(*s);  // F2 after the warning
+    remember_level_as_saved(s->doc);  // F2 after the warning
     paint(23, 23);
     EXPECT_FALSE(leave_without_work(warning, *s));
     paint(24, 24);

@@ -12,7 +12,7 @@ import tempfile
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre, read_text
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
@@ -27,15 +27,6 @@ def level_file(cells, name="None,0", settings=START_SETTINGS, notice=NOTICE):
     lines = [name, settings]
     lines += [cells.get((x, y), "0,0") for x in range(50) for y in range(50)]
     return "\n".join(lines + ["0", "0", notice])
-
-
-def cell_centre(x, y, view=(25, 25)):
-    return 320 + 50 * (x - view[0]) + 25, 240 + 50 * (y - view[1]) + 25
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read().decode("latin-1")
 
 
 def write(path, text):
@@ -85,7 +76,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     cells = {(x, 22): "20,261" for x in range(21, 26)}
     s.move(*PARK)
     before = s.shot("safety_before_drag")
-    drag(s, [cell_centre(*c) for c in cells])
+    drag(s, [editor_cell_centre(*c) for c in cells])
     s.move(*PARK)
     painted = s.shot("safety_drag_painted")
     check(painted.data != before.data, "the drag painted")
@@ -101,7 +92,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     press(s, "Escape")
     check(s.wait_exit() == 0, "Esc ends the editor with status 0")
     expected = level_file({**PRESETS, **cells})
-    saved = read(os.path.join(s.workdir, "kzx7.map"))
+    saved = read_text(os.path.join(s.workdir, "kzx7.map"))
     check(saved == expected, "the saved file is the start-up level with the five cells of the drag: " +
           differences(saved, expected))
     check(not os.path.exists(os.path.join(s.workdir, "kzx7.map.recover")), "nothing to recover after F2")
@@ -115,7 +106,7 @@ OTHER = level_file({(24, 24): "40,265", (22, 22): "20,300"}, name="Other Yard,3"
 with kzx7e2e.Session(args, "kzx7lev") as s:
     write(os.path.join(s.workdir, "kzx7.map"), OTHER)
     s.start()
-    click(s, *cell_centre(21, 21))  # texture 0, height 10
+    click(s, *editor_cell_centre(21, 21))  # texture 0, height 10
     s.move(*PARK)
     edited = s.shot("safety_before_load")
     press(s, "F3")
@@ -128,10 +119,10 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(s.shot("safety_load_undone").data == edited.data, "Ctrl+Z undid the load: the edited level is back")
     press(s, "Escape")
     check(s.wait_exit() == 0, "Esc with unsaved changes still ends with status 0")
-    check(read(os.path.join(s.workdir, "kzx7.map")) == OTHER, "kzx7.map was not touched")
+    check(read_text(os.path.join(s.workdir, "kzx7.map")) == OTHER, "kzx7.map was not touched")
     recover = os.path.join(s.workdir, "kzx7.map.recover")
     check(os.path.exists(recover), "kzx7.map.recover was written")
-    check(read(recover) == level_file({**PRESETS, (21, 21): "10,256"}),
+    check(read_text(recover) == level_file({**PRESETS, (21, 21): "10,256"}),
           "it holds the edited start-up level with its settings")
     err = s.stderr()
     check(err == 'kzx7lev: the unsaved changes are in "kzx7.map.recover"; "kzx7.map" was not changed\n',
@@ -156,7 +147,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.env["XDG_STATE_HOME"] = state
     os.chmod(s.workdir, 0o555)
     s.start(prefix=kzx7e2e.UNPRIVILEGED)
-    click(s, *cell_centre(21, 21))
+    click(s, *editor_cell_centre(21, 21))
     press(s, "Escape")
     status = s.wait_exit()
     err = s.stderr()
@@ -165,7 +156,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(status == 0, "status 0: the changes were kept (got %s)" % status)
     check(len(kept) == 1 and kept[0] == (s.workdir + "/kzx7.map.recover").replace("/", "%"),
           "the per-user folder holds the recovery, named after the level's path: %s" % kept)
-    check(read(os.path.join(state, "kzx7", kept[0])) == level_file({**PRESETS, (21, 21): "10,256"}),
+    check(read_text(os.path.join(state, "kzx7", kept[0])) == level_file({**PRESETS, (21, 21): "10,256"}),
           "it holds the edited level")
     check(err.count("\n") == 1 and "could not be kept beside the level" in err and kept[0] in err,
           "one line says where: %r" % err)
@@ -185,7 +176,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.env["XDG_STATE_HOME"] = s.workdir  # read-only as well
     os.chmod(s.workdir, 0o555)
     s.start(prefix=kzx7e2e.UNPRIVILEGED)
-    click(s, *cell_centre(21, 21))
+    click(s, *editor_cell_centre(21, 21))
     press(s, "Escape")
     time.sleep(1)
     check(s.running(), "the first Esc leaves the editor open")
@@ -206,15 +197,15 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 with kzx7e2e.Session(args, "kzx7lev") as s:
     for number, signal_number in enumerate((signal.SIGTERM, signal.SIGHUP)):
         s.start()
-        click(s, *cell_centre(21 + number, 21))
+        click(s, *editor_cell_centre(21 + number, 21))
         s.proc.send_signal(signal_number)
         status = s.wait_exit()
         name = "kzx7.map.recover" + ("" if number == 0 else str(number + 1))
         check(status == 0, "%s: the editor ends, status 0 (got %s)" % (signal_number.name, status))
-        check(read(os.path.join(s.workdir, name)) == level_file({**PRESETS, (21 + number, 21): "10,256"}),
+        check(read_text(os.path.join(s.workdir, name)) == level_file({**PRESETS, (21 + number, 21): "10,256"}),
               "%s: %s holds the edited level" % (signal_number.name, name))
         check(name in s.stderr(), "%s: one line says where: %r" % (signal_number.name, s.stderr()))
-    check(read(os.path.join(s.workdir, "kzx7.map.recover")) != read(os.path.join(s.workdir, "kzx7.map.recover2")),
+    check(read_text(os.path.join(s.workdir, "kzx7.map.recover")) != read_text(os.path.join(s.workdir, "kzx7.map.recover2")),
           "the second run's recovery did not replace the first's")
 
 
@@ -250,18 +241,18 @@ def close_window(session):
 
 with kzx7e2e.Session(args, "kzx7lev") as s:
     s.start()
-    click(s, *cell_centre(23, 21))
+    click(s, *editor_cell_centre(23, 21))
     close_window(s)
     status = s.wait_exit()
     check(status == 0, "the close button ends the editor, status 0 (got %s)" % status)
-    check(read(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (23, 21): "10,256"}),
+    check(read_text(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (23, 21): "10,256"}),
           "the close button: kzx7.map.recover holds the edited level")
     s.start()
-    click(s, *cell_centre(24, 21))
+    click(s, *editor_cell_centre(24, 21))
     s.xvfb.terminate()
     status = s.wait_exit()
     check(status == 1, "a lost display ends the editor with status 1 (got %s)" % status)
-    check(read(os.path.join(s.workdir, "kzx7.map.recover2")) == level_file({**PRESETS, (24, 21): "10,256"}),
+    check(read_text(os.path.join(s.workdir, "kzx7.map.recover2")) == level_file({**PRESETS, (24, 21): "10,256"}),
           "a lost display: kzx7.map.recover2 holds the edited level")
     check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
           "and says so: %r" % s.stderr())
@@ -272,11 +263,11 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     write(os.path.join(s.workdir, "second.map"), SECOND)
     s.start(["second.map"])
     press(s, "F3")
-    click(s, *cell_centre(23, 24))
+    click(s, *editor_cell_centre(23, 24))
     press(s, "F2")
     press(s, "Escape")
     check(s.wait_exit() == 0, "the editor ends")
-    check(read(os.path.join(s.workdir, "second.map")) ==
+    check(read_text(os.path.join(s.workdir, "second.map")) ==
           level_file({(26, 24): "30,270", (23, 24): "10,256"}, name="Second,0"),
           "F3 read second.map and F2 wrote it with the new cell")
     check(not os.path.exists(os.path.join(s.workdir, "kzx7.map")), "kzx7.map was never written")

@@ -1,17 +1,16 @@
 // The level named on the command line at start-up, the window title, and
 // when the frame loops may rest.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
-#include "editor/edit_history.h"
+#include "edit/edit_history.h"
 #include "editor/editor_title.h"
 #include "editor/start_level.h"
 #include "editor/unsaved_changes.h"
-#include "editor_screen.h"
+#include "editor_fixture.h"
 #include "levelfile/level_writer.h"
 #include "screen/input_activity.h"
 
@@ -37,10 +36,9 @@ protected:
     // The editor as main() starts it on `start_level_file`.
     std::unique_ptr<editor_screen> start() {
         auto ed = std::make_unique<editor_screen>();
-        ed->s->level_path = start_level_file;
-        moon_sun = 16;
-        start_editing(*ed->s);
-        loaded = open_start_level(*ed->s);
+        ed->s->doc.path = start_level_file;
+        loaded = open_start_level(ed->s->doc, ed->s->notice);
+        publish_world_settings(ed->s->doc.settings);
         return ed;
     }
     level_settings kept;
@@ -59,13 +57,13 @@ TEST_F(StartLevel, AnExistingFileIsOpenedAsIfF3LoadedItAndCountsAsSaved) {
     auto ed = start();
     editor_state& s = *ed->s;
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(s.lvl.name, "Arena");
-    EXPECT_EQ(s.lvl.grid[3][4].code, 270);
-    EXPECT_EQ(s.lvl.grid[28][25].code, 0);  // no preset cells
-    EXPECT_EQ(level_text(s.lvl, level_settings::from_globals()), level_text(*other, settings));
-    EXPECT_FALSE(level_has_unsaved_changes(s));
-    EXPECT_EQ(undo_count(s.history), 0u);
-    EXPECT_TRUE(s.notice.empty());
+    EXPECT_EQ(s.doc.lvl.name, "Arena");
+    EXPECT_EQ(s.doc.lvl.grid[3][4].code, 270);
+    EXPECT_EQ(s.doc.lvl.grid[28][25].code, 0);  // no preset cells
+    EXPECT_EQ(level_text(s.doc.lvl, s.doc.settings), level_text(*other, settings));
+    EXPECT_FALSE(level_has_unsaved_changes(s.doc));
+    EXPECT_EQ(undo_count(s.doc.history), 0u);
+    EXPECT_TRUE(s.notice.text.empty());
 }
 
 TEST_F(StartLevel, AMissingOrUnreadableFileLeavesTheStartUpLevel) {
@@ -89,20 +87,20 @@ TEST_F(StartLevel, AMissingOrUnreadableFileLeavesTheStartUpLevel) {
         auto ed = start();
         editor_state& s = *ed->s;
         EXPECT_FALSE(loaded);
-        EXPECT_EQ(s.lvl.grid[28][25].code, 256);
-        EXPECT_EQ(s.lvl.name, "None");
+        EXPECT_EQ(s.doc.lvl.grid[28][25].code, 256);
+        EXPECT_EQ(s.doc.lvl.name, "None");
         EXPECT_EQ(moon_sun, 16);
-        EXPECT_FALSE(level_has_unsaved_changes(s));
-        EXPECT_EQ(undo_count(s.history), 0u);
-        EXPECT_EQ(s.notice.rfind("Not opened: ", 0) == 0, c.notice) << s.notice;
-        EXPECT_LE(s.notice.size(), 78u);
+        EXPECT_FALSE(level_has_unsaved_changes(s.doc));
+        EXPECT_EQ(undo_count(s.doc.history), 0u);
+        EXPECT_EQ(s.notice.text.rfind("Not opened: ", 0) == 0, c.notice) << s.notice.text;
+        EXPECT_LE(s.notice.text.size(), 78u);
     }
 }
 
 TEST(EditorTitle, FileUnsavedMarkModeAndTheCellUnderTheMouse) {
     editor_screen ed;
     editor_state& s = *ed.s;
-    s.level_path = "arena.map";
+    s.doc.path = "arena.map";
     // The view centre (25, 25) is drawn at (320, 240): cell [x][y] covers
     // 320 + 50 (x - 25) up to 49 pixels further, and likewise for y.
     struct Case {
@@ -122,8 +120,8 @@ TEST(EditorTitle, FileUnsavedMarkModeAndTheCellUnderTheMouse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        s.edit_mode = c.mode;
-        s.view_center.x = c.view_x;
+        s.view.mode = c.mode;
+        s.view.center.x = c.view_x;
         EXPECT_EQ(editor_title(s, c.unsaved, c.mx, c.my), c.title);
     }
 }

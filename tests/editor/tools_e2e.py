@@ -7,7 +7,7 @@ import os
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre, read_text
 
 args = kzx7e2e.parse_args()
 NOTICE = "Level made with the KZX7 Level Editor"
@@ -29,15 +29,6 @@ def checkpoint(x, y):
     return "%d,%d,0,0,0,0,1,0,0,3,18,3" % (x, y)
 
 
-def centre(x, y):
-    return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read().decode("latin-1")
-
-
 def differences(got, want):
     g, w = got.split("\n"), want.split("\n")
     diff = [(i + 1, a, b) for i, (a, b) in enumerate(zip(g, w)) if a != b]
@@ -51,13 +42,13 @@ def with_tool(s, key, points, name):
     after (the pointer parked)."""
     s.move(*PARK)
     before = s.shot(name + "_before")
-    s.move(*centre(*points[0]))
+    s.move(*editor_cell_centre(*points[0]))
     time.sleep(HOLD)
     s.key_down(key)
     s.button_down(1)
     time.sleep(HOLD)
     for p in points[1:]:
-        s.move(*centre(*p))
+        s.move(*editor_cell_centre(*p))
         time.sleep(HOLD)
     preview = s.shot(name)
     s.button_up(1)
@@ -97,7 +88,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(preview.data != before.data, "the move's line shows while G is held")
 
     # Remove: hold X over the pasted object, look, let go without a click.
-    s.move(*centre(24, 23))
+    s.move(*editor_cell_centre(24, 23))
     time.sleep(HOLD)
     plain = s.shot("tools_remove_before")
     s.key_down("x")
@@ -113,7 +104,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     cells = dict(PRESETS)
     cells.update({(x, y): "10,259" for x in range(20, 23) for y in (22, 23)})
     expected = level_file(cells, [checkpoint(26, 27), checkpoint(24, 23)])
-    saved = read(os.path.join(s.workdir, "kzx7.map"))
+    saved = read_text(os.path.join(s.workdir, "kzx7.map"))
     check(saved == expected, "the saved file holds the rectangle, the fill, the paste and the move: " +
           differences(saved, expected))
 print("editor tools end-to-end: all checks passed")

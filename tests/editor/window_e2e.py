@@ -10,17 +10,12 @@ import signal
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre
 
 SCREEN = "1280x1024x24"
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 BLACK = (0, 0, 0)
-
-
-def over_cell(x, y):
-    """The middle of cell [x][y] with the view centred on (25, 25)."""
-    return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
 
 
 def wait_title(s, expected, timeout=5.0):
@@ -61,9 +56,9 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN) as s:
     folder = s.workdir
     level = os.path.join(folder, "arena.map")
     check(geometry(s) == (0, 0, 640, 480), "a 640 x 480 window, not the whole display: %s" % (geometry(s),))
-    s.move(*over_cell(20, 22))
+    s.move(*editor_cell_centre(20, 22))
     check_title(s, "kzx7lev - arena.map - Map - [20][22]")
-    s.click(*over_cell(20, 22))
+    s.click(*editor_cell_centre(20, 22))
     check_title(s, "kzx7lev - arena.map* - Map - [20][22]")
     s.hold_key("F2")
     check_title(s, "kzx7lev - arena.map - Map - [20][22]")
@@ -76,7 +71,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN) as s:
 # nothing is unsaved, and F2 at once rewrites the same bytes with no backup.
 with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
     s.start(["arena.map"])
-    s.move(*over_cell(30, 28))
+    s.move(*editor_cell_centre(30, 28))
     check_title(s, "kzx7lev - arena.map - Map - [30][28]")
     opened = s.shot("window_named_level_opened")
     left, top = 320 + 50 * (20 - 25), 240 + 50 * (22 - 25)
@@ -100,7 +95,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
         eye_start = wait_title(v, "kzx7view - arena.map - [25][25]")
         check(eye_start == "kzx7view - arena.map - [25][25]", "the viewer's title: %r" % eye_start)
 
-        s.move(*over_cell(25, 25))
+        s.move(*editor_cell_centre(25, 25))
         check_title(s, "kzx7lev - arena.map - Map - [25][25]")
         s.hold_key("Right")  # the editor scrolls one cell: the cell under the pointer moves on
         check_title(s, "kzx7lev - arena.map - Map - [26][25]")
@@ -119,7 +114,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
 
     # SIGTERM leaves as Esc does: the unsaved change goes to FILE.recover.
     # (The view is one cell further right now: the pointer is over [22][22].)
-    s.click(*over_cell(21, 22))
+    s.click(*editor_cell_centre(21, 22))
     check_title(s, "kzx7lev - arena.map* - Map - [22][22]")
     s.proc.send_signal(signal.SIGTERM)
     check(s.wait_exit() == 0, "SIGTERM ends the editor with status 0")

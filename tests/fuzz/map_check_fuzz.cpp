@@ -66,11 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     long lines = 1;
     for (char c : bytes) lines += c == '\n';
-    const std::vector<level_problem> found = all_problems(*lvl, st, r, 177);
-    for (const level_problem& p : found) {
-        if (p.line < 1 || p.line > lines || p.code.empty() || p.message.empty()) std::abort();
-        if (p.has_cell() && !on_grid(p.cell_x, p.cell_y)) std::abort();
-        if ((p.cell_x < 0) != (p.cell_y < 0)) std::abort();
+    const std::vector<file_finding> found = all_problems(*lvl, st, r, 177);
+    for (const file_finding& p : found) {
+        const level_finding& f = p.finding;
+        if (p.line < 1 || p.line > lines || f.code.empty() || f.message.empty()) std::abort();
+        if (f.has_cell() && !on_grid(f.cell_x, f.cell_y)) std::abort();
+        if ((f.cell_x < 0) != (f.cell_y < 0)) std::abort();
     }
     if (!clean_report(check_report(report_format::json, "kzx7.map", found, true))) std::abort();
     check_report(report_format::text, "kzx7.map", found, true);

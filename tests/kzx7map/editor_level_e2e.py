@@ -10,18 +10,13 @@ import subprocess
 import sys
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from map_testing import Bmp  # noqa: E402
 
 args = kzx7e2e.parse_args()
 kzx7map = os.path.join(args.out, "kzx7map")
-
-
-def cell_centre(x, y):
-    """Window pixel at the middle of cell (x, y) with the start-up view centre (25, 25)."""
-    return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
 
 
 def run(workdir, *words):
@@ -35,24 +30,24 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     # Map mode: three walls of texture 0, height 10, beside the preset ones,
     # and a box of walls round the cell [20][25].
     for x in (20, 21, 22):
-        s.click(*cell_centre(x, 22))
+        s.click(*editor_cell_centre(x, 22))
     for x, y in ((19, 24), (20, 24), (21, 24), (19, 25), (21, 25), (19, 26), (20, 26), (21, 26)):
-        s.click(*cell_centre(x, y))
+        s.click(*editor_cell_centre(x, y))
     # Object mode: a Warp In on (24, 24), then Shooters of weapon row 3 on
     # (26, 24) and on the wall [21][22], a Checkpoint in the walled box, and
     # a Warp Point on (23, 26) whose end is the wall [22][22].
     s.tap("2")
     s.tap("comma")
-    s.click(*cell_centre(24, 24))
+    s.click(*editor_cell_centre(24, 24))
     s.tap("comma")
     s.tap("Prior", times=3)
-    s.click(*cell_centre(26, 24))
-    s.click(*cell_centre(21, 22))
+    s.click(*editor_cell_centre(26, 24))
+    s.click(*editor_cell_centre(21, 22))
     s.tap("comma")
-    s.click(*cell_centre(20, 25))
+    s.click(*editor_cell_centre(20, 25))
     s.tap("comma", times=6)
-    s.click(*cell_centre(23, 26))
-    s.click(*cell_centre(22, 22))
+    s.click(*editor_cell_centre(23, 26))
+    s.click(*editor_cell_centre(22, 22))
     # Back to the first links, then Nav point mode: a chain of three points,
     # each linking back to the one before, a fourth on the preset wall
     # [28][25] and a fifth on (21, 21), whose links to the fourth pass the
@@ -62,9 +57,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.tap("period", times=10)
     s.tap("3")
     for x in (20, 22, 24):
-        s.click(*cell_centre(x, 27))
-    s.click(*cell_centre(28, 25))
-    s.click(*cell_centre(21, 21))
+        s.click(*editor_cell_centre(x, 27))
+    s.click(*editor_cell_centre(28, 25))
+    s.click(*editor_cell_centre(21, 21))
     s.move(5, 470)
     screen = s.shot("kzx7map_editor_level")
     s.hold_key("F2")

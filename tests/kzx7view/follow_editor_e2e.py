@@ -10,18 +10,13 @@ import tempfile
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE = pal.rgb(255)
 work = tempfile.mkdtemp(prefix="kzx7view-follow-")
 level_path = os.path.join(work, "kzx7.map")
-
-
-def cell_centre(cx, cy):
-    """Where the editor, centred on cell (25, 25), draws the middle of a cell."""
-    return 320 + 50 * (cx - 25) + 25, 240 + 50 * (cy - 25) + 25
 
 
 class ScreenReader:
@@ -92,7 +87,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
     # the editor's preset wall [28][25] six cells ahead.
     editor.tap("2")
     editor.tap("comma")
-    editor.click(*cell_centre(22, 25))
+    editor.click(*editor_cell_centre(22, 25))
     editor.hold_key("F2")
     check(os.path.exists(level_path), "the editor saved kzx7.map")
     with open(level_path) as f:
@@ -108,7 +103,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
 
         # In the editor: a wall two cells ahead of the viewer's eye, saved.
         editor.tap("1")
-        editor.click(*cell_centre(24, 25))
+        editor.click(*editor_cell_centre(24, 25))
         editor.hold_key("F2")
         saved_at = os.stat(level_path).st_mtime  # the last save while F2 was down
         check(cell_line(24, 25) == "10,256", "the new wall is saved: %r" % cell_line(24, 25))

@@ -11,18 +11,13 @@ import tempfile
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, editor_cell_centre
 from level_files import box_walls, object_line, write_level
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE, BLACK = pal.rgb(255), (0, 0, 0)
 work = tempfile.mkdtemp(prefix="kzx7view-e2e-")
-
-
-def cell_centre(cx, cy):
-    """Where the editor, centred on cell (25, 25), draws the middle of a cell."""
-    return 320 + 50 * (cx - 25) + 25, 240 + 50 * (cy - 25) + 25
 
 
 # --- the level, made in the editor ----------------------------------------
@@ -32,11 +27,11 @@ def cell_centre(cx, cy):
 with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     s.start()
     s.tap("Insert", times=2)                     # texture 2, height 10
-    s.drag([cell_centre(x, 23) for x in range(20, 28)])
+    s.drag([editor_cell_centre(x, 23) for x in range(20, 28)])
     s.tap("Insert", times=3)                     # texture 5 ...
     s.tap("Home")                                # ... height 20
-    s.drag([cell_centre(x, 28) for x in range(20, 28)])
-    s.drag([cell_centre(19, y) for y in range(23, 29)])
+    s.drag([editor_cell_centre(x, 28) for x in range(20, 28)])
+    s.drag([editor_cell_centre(19, y) for y in range(23, 29)])
     s.move(600, 20)
     s.shot("kzx7view_editor_walls")
 
@@ -44,16 +39,16 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     s.tap("Shift_R", "Insert")                   # texture 15
     s.tap("Insert", times=2)                     # 17: the Warp In picture
     s.tap("comma")                               # kind 1, Warp In
-    s.click(*cell_centre(21, 26))
+    s.click(*editor_cell_centre(21, 26))
     s.tap("Insert")                              # 18: the Shooter picture
     s.tap("comma")                               # kind 2, Shooter
     s.tap("Prior")                               # amount 1: Paper Plane Launcher
-    s.click(*cell_centre(25, 26))
+    s.click(*editor_cell_centre(25, 26))
     s.tap("Prior", times=3)                      # amount 4: Cheese Gun
-    s.click(*cell_centre(24, 24))
+    s.click(*editor_cell_centre(24, 24))
     s.tap("Insert", times=5)                     # 23: the red flag picture
     s.tap("comma", times=5)                      # kind 7, Red Flag
-    s.click(*cell_centre(27, 27))
+    s.click(*editor_cell_centre(27, 27))
     s.move(600, 20)
     s.shot("kzx7view_editor_objects")
     s.hold_key("F2")

@@ -186,8 +186,9 @@ def all_headers(args, root):
     os.makedirs(folder, exist_ok=True)
     headers = sorted(os.path.relpath(os.path.join(d, f), root) for d, dirs, fs in os.walk(root)
                      for f in fs if f.endswith(".h"))
-    # All but the optional one that brings the names into the global namespace.
-    headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/|model/global_names\.h", h)]
+    # All but the editor's own (editor/, edit/) and the optional one that
+    # brings the names into the global namespace.
+    headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/|edit/|model/global_names\.h", h)]
     check(len(headers) > 50 and "model/vector.h" in headers, "the public headers are found (%d)" % len(headers))
     with open(os.path.join(folder, "all_headers.h"), "w") as f:
         f.write("".join('#include "%s"\n' % h for h in headers))
@@ -207,7 +208,7 @@ def exported_names(args, library_dir):
     """Only the public headers' names are exported from the shared libraries."""
     public = ""
     for d, dirs, fs in os.walk(os.path.join(args.source, "src")):
-        if "/internal" in d or d.endswith("/editor"):
+        if "/internal" in d or d.endswith(("/editor", "/edit")):
             continue
         public += "".join(open(os.path.join(d, f)).read() for f in fs if f.endswith(".h"))
     words = set(re.findall(r"\w+", public))

@@ -68,10 +68,11 @@ static_assert(history_budget_bytes >= history_min_steps * largest_step_bytes,
               "the budget must hold the promised number of the largest steps");
 
 // The level a history works on: the editor's level, its pending warp end,
-// and the world settings (globals) that a load sets.
+// and its world settings, which a load sets.
 struct edited_level {
     level& lvl;
     bool& warp_end_pending;
+    level_settings& settings;
     // Links 1 and 2 of the next navigation point; null: the history leaves them alone.
     int* link1 = nullptr;
     int* link2 = nullptr;

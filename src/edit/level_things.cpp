@@ -1,4 +1,4 @@
-#include "editor/level_things.h"
+#include "edit/level_things.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // of Warp Points and navigation points, found by their markers.
 #pragma once
 
-#include "editor/mouse_cell.h"
+#include "edit/grid_cell.h"
 #include "model/level.h"
 
 namespace kzx7 {

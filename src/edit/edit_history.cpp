@@ -1,7 +1,6 @@
-#include "editor/edit_history.h"
+#include "edit/edit_history.h"
 
 #include <cstring>
-
 #include <utility>
 
 namespace kzx7 {
@@ -27,8 +26,7 @@ bool same_nav(const Nav_point& a, const Nav_point& b) {
 // Every saved setting, through the one table of them: a setting added to
 // the table is part of the history with no change here.
 bool same_settings(const level_settings& a, const level_settings& b) {
-    return std::memcmp(a.integer, b.integer, sizeof a.integer) == 0 &&
-           std::memcmp(a.real, b.real, sizeof a.real) == 0;
+    return std::memcmp(a.integer, b.integer, sizeof a.integer) == 0 && std::memcmp(a.real, b.real, sizeof a.real) == 0;
 }
 
 bool changes_level(const level_step& st, const level& old_level, const level& now) {
@@ -77,12 +75,10 @@ void apply_step(edit_history& h, level_step& st, const edited_level& e) {
         level_header_values& hd = *st.header;
         std::swap(lvl.name, hd.name);
         std::swap(lvl.header_value, hd.header_value);
-        const level_settings now = level_settings::from_globals();
-        hd.settings.apply_to_globals();
-        hd.settings = now;
+        std::swap(e.settings, hd.settings);
         base.name = lvl.name;
         base.header_value = lvl.header_value;
-        h.baseline_settings = level_settings::from_globals();
+        h.baseline_settings = e.settings;
     }
     h.bytes += step_bytes(st);
 }
@@ -99,7 +95,7 @@ std::size_t step_bytes(const level_step& st) {
 
 void history_start(edit_history& h, const edited_level& e) {
     *h.baseline = e.lvl;
-    h.baseline_settings = level_settings::from_globals();
+    h.baseline_settings = e.settings;
     h.baseline_warp_end_pending = e.warp_end_pending;
     h.steps.clear();
     h.done = 0;
@@ -131,9 +127,8 @@ bool history_record(edit_history& h, const edited_level& e) {
             st.nav_slots.push_back(static_cast<std::uint8_t>(k));
             st.nav_values.push_back(base.navs[k]);
         }
-    const level_settings settings = level_settings::from_globals();
-    if (base.name != lvl.name || base.header_value != lvl.header_value ||
-        !same_settings(h.baseline_settings, settings))
+    const level_settings& settings = e.settings;
+    if (base.name != lvl.name || base.header_value != lvl.header_value || !same_settings(h.baseline_settings, settings))
         st.header.reset(new level_header_values{base.name, base.header_value, h.baseline_settings});
     st.object_count = base.object_count;
     st.nav_count = base.nav_count;

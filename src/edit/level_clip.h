@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "editor/mouse_cell.h"
+#include "edit/grid_cell.h"
 #include "model/level.h"
 
 namespace kzx7 {

@@ -1,4 +1,4 @@
-#include "editor/level_clip.h"
+#include "edit/level_clip.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/cell_tools.h"
+#include "edit/cell_tools.h"
 
 #include <algorithm>
 #include <vector>

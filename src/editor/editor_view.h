@@ -1,0 +1,22 @@
+// How the level is looked at: the centre of the view from above, the mode
+// and the views shown while a key is held. Nothing here is saved.
+#pragma once
+
+#include "editor/held_view_state.h"
+#include "model/vector.h"
+
+namespace kzx7 {
+
+enum edit_mode_id { mode_map = 0, mode_object = 1, mode_nav = 2 };
+
+struct editor_view {
+    vector center{25, 25, 0};
+    int mode = mode_map;
+    // The overview (M held) and the findings (F4 held, F5).
+    overview_state overview;
+    findings_state findings;
+    // A zoom of the view from above goes here, beside the centre it scales
+    // about; the view's conversions between screen and cell take this view.
+};
+
+}  // namespace kzx7
