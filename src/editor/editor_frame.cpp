@@ -14,9 +14,13 @@
 #include "editor/object_mode.h"
 #include "editor/texture_chooser.h"
 #include "editor/tools.h"
+#include "editor/view_keys.h"
 #include "screen/frame_scale.h"
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
+#include "topview/kind_list.h"
+#include "topview/layout_aids.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -113,10 +117,16 @@ static void right_button(editor_state& s, grid_cell c) {
 }
 
 bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BITMAP* screen_target) {
-    // The level from above: cells, object markers, navigation points.
-    draw_map_2d(back, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures);
+    // While K is held the kind list takes the keys and the buttons.
+    const bool listing_kinds = held(in, editor_action::kind_list);
+    // The level from above: cells, object markers, navigation points, at
+    // the view's zoom (at 50 pixels a cell the game's routines), with the
+    // layout aids under and over them while they are on.
+    if (s.view.layout_aids) draw_layout_ground(back, s.doc.lvl.grid, s.view.center, s.view.zoom);
+    draw_map_2d(back, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures, s.view.zoom);
     draw_object_markers(s, back);
     draw_level_navs(s, back);
+    if (s.view.layout_aids) draw_layout_marks(back, s.doc.lvl, s.view.center, s.view.zoom);
     // The texture preview box and the mode's status texts.
     if (s.view.mode == mode_map || s.view.mode == mode_object) draw_texture_preview(s, back);
     if (s.view.mode == mode_map) draw_map_status(s, back);
@@ -131,25 +141,38 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     draw_tool_preview(s, in, back);
     if (held(in, editor_action::findings)) draw_findings(s, back);
     if (held(in, editor_action::overview)) draw_level_overview(s, back);
-    if (held(in, editor_action::texture_chooser)) draw_texture_chooser(s, in, back);
+    if (held(in, editor_action::texture_chooser) && !listing_kinds) draw_texture_chooser(s, in, back);
+    if (listing_kinds)
+        draw_kind_list(back, s.res.pictures, s.selection.sel2, kind_list_kind_at(pointer_x(in), pointer_y(in)));
     draw_cursor_circle(back, pointer_x(in), pointer_y(in));
-    if (!held(in, editor_action::texture_chooser)) draw_notice(s.notice, back);
+    if (!held(in, editor_action::texture_chooser) && !listing_kinds) draw_notice(s.notice, back);
     if (held(in, editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
     present_frame(back, screen_target);
     clear_to_color(back, 0);
-    // Keys: scrolling, texture and height, the selection values, the mode, undo.
-    handle_scroll_keys(s.view, s.latches.scroll, in);
-    handle_select_keys(s.selection, s.latches.select, s.res.texture_total, in);
-    handle_sel12_keys(s.selection, s.latches.sel12, in);
-    handle_sel34_keys(s.selection, s.latches.sel34, in);
-    handle_mode_keys(s.view, in);
-    handle_history_keys(s.doc, s.selection, s.latches.history, in);
-    handle_next_finding_key(s.view, s.doc, s.res.texture_total, in);
+    // Keys: scrolling, texture and height, the selection values, the mode,
+    // undo, the zoom, the wheel, the layout aids.
+    if (!listing_kinds) {
+        handle_scroll_keys(s.view, s.latches.scroll, in);
+        handle_select_keys(s.selection, s.latches.select, s.res.texture_total, in);
+        handle_sel12_keys(s.selection, s.latches.sel12, in);
+        handle_sel34_keys(s.selection, s.latches.sel34, in);
+        handle_mode_keys(s.view, in);
+        handle_history_keys(s.doc, s.selection, s.latches.history, in);
+        handle_next_finding_key(s.view, s.doc, s.res.texture_total, in);
+        handle_zoom_keys(s.view, s.latches.zoom, in);
+        handle_layout_aids_key(s.view, s.latches.layout_aids, in);
+    }
+    handle_wheel(s.view, s.latches, in);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
-    // While Tab is held the buttons belong to the texture chooser.
-    if (held(in, editor_action::texture_chooser) || s.latches.chooser_owns_mouse) {
+    // While K is held the buttons belong to the kind list, while Tab is
+    // held to the texture chooser, until both are up.
+    if (listing_kinds || s.latches.kind_list_owns_mouse) {
+        if (listing_kinds && button_held(in, editor_action::left_button) && s.latches.chooser)
+            choose_kind_at(s.selection, s.res.texture_total, pointer_x(in), pointer_y(in));
+        if (edit_button_held(in)) s.latches.kind_list_owns_mouse = true;
+    } else if (held(in, editor_action::texture_chooser) || s.latches.chooser_owns_mouse) {
         if (held(in, editor_action::texture_chooser) && button_held(in, editor_action::left_button) &&
             s.latches.chooser)
             choose_texture_at(s.selection, s.res.texture_total, pointer_x(in), pointer_y(in));
@@ -160,13 +183,14 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
         handle_tool_mouse(s.doc, s.selection, s.tools, s.view, s.res.texture_total, in);
     } else {
         if (button_held(in, editor_action::left_button))
-            left_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center));
+            left_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center, s.view.zoom));
         if (button_held(in, editor_action::right_button))
-            right_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center));
+            right_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center, s.view.zoom));
     }
     if (!edit_button_held(in)) {
         s.latches.mouse = true;
         s.latches.chooser_owns_mouse = false;
+        s.latches.kind_list_owns_mouse = false;
     }
     s.latches.chooser = !edit_button_held(in);
     note_tool_buttons(s.tools, !edit_button_held(in));
@@ -174,12 +198,14 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     if (s.view.mode != mode_map || !edit_button_held(in)) history_record(s.doc.history, edited(s));
     // The file keys: F2 saves, then F3 loads, in every frame the key is down. A load is
     // one step of its own.
-    if (held(in, editor_action::load)) history_record(s.doc.history, edited(s));
-    if (handle_file_keys(s.doc, s.notice, in)) history_record(s.doc.history, edited(s));
+    if (!listing_kinds) {
+        if (held(in, editor_action::load)) history_record(s.doc.history, edited(s));
+        if (handle_file_keys(s.doc, s.notice, in)) history_record(s.doc.history, edited(s));
+    }
     // A load or an undo may have changed the level's world settings.
     publish_world_settings(s.doc.settings);
-    // Esc ends the editor at the end of the frame.
-    return !held(in, editor_action::leave);
+    // Esc ends the editor at the end of the frame (not while the kind list takes the keys).
+    return listing_kinds || !held(in, editor_action::leave);
 }
 
 }  // namespace kzx7

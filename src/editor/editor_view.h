@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/held_view_state.h"
+#include "model/top_view_scale.h"
 #include "model/vector.h"
 
 namespace kzx7 {
@@ -15,8 +16,10 @@ struct editor_view {
     // The overview (M held) and the findings (F4 held, F5).
     overview_state overview;
     findings_state findings;
-    // A zoom of the view from above goes here, beside the centre it scales
-    // about; the view's conversions between screen and cell take this view.
+    // Pixels a cell of the view from above (one of top_zoom_pixels); the
+    // centre stays on whole cells at every zoom.
+    int zoom = top_cell_pixels;
+    bool layout_aids = false;  // L: off at start
 };
 
 }  // namespace kzx7

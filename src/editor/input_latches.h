@@ -16,6 +16,13 @@ struct input_latches {
     // until both buttons are up: it never paints or places.
     bool chooser = true;
     bool chooser_owns_mouse = false;
+    bool zoom = true;         // - and =
+    bool layout_aids = true;  // L
+    // The same for the kind list (K held).
+    bool kind_list_owns_mouse = false;
+    // The wheel's position when it was last read; a notch moves it by one.
+    int wheel = 0;
+    bool wheel_read = false;
 };
 
 }  // namespace kzx7

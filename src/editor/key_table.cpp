@@ -55,6 +55,13 @@ const action_keys bindings[] = {
     {a::tool_paste, {KEY_V}, 0},
     {a::tool_move, {KEY_G}, 0},
     {a::tool_remove, {KEY_X}, 0},
+    {a::zoom_out, {KEY_MINUS}, 0},
+    {a::zoom_in, {KEY_EQUALS}, 0},
+    {a::wheel, {0}, wheel_bit},
+    {a::wheel_zoom, {KEY_LCONTROL, KEY_RCONTROL}, 0},
+    {a::wheel_sideways, {KEY_LSHIFT, KEY_RSHIFT}, 0},
+    {a::layout_aids, {KEY_L}, 0},
+    {a::kind_list, {KEY_K}, 0},
 };
 static_assert(sizeof bindings / sizeof bindings[0] == static_cast<std::size_t>(editor_action::count),
               "one binding per action");
@@ -117,6 +124,15 @@ const std::vector<key_row> rows = {
     one_key(a::findings, " (held)", in_every_mode, "the checks' findings: rings on the grid, a list"),
     one_key(a::next_finding, "", in_every_mode, "the view to the next finding, named in the title",
             "the view to the next finding with a cell (with or without F4), named in the window title"),
+    one_key(a::kind_list, " (held)", in_every_mode, "the object kinds: a click chooses one and its picture",
+            "every object kind with its picture; a click chooses the kind, and its picture as the texture"),
+    one_key(a::layout_aids, "", in_every_mode, "layout aids on, off: grid, edge, kinds, warp ends, link arrows",
+            "layout aids on or off: grid lines, the grid's edge, each object's kind, Warp Point ends, link arrows"),
+    keys_named("-, =", {a::zoom_out, a::zoom_in}, in_every_mode, "zoom out, in: 50, 25, 9 pixels a cell",
+               "zoom out, in among 50, 25 and 9 pixels a cell (at 9 the whole level shows)"),
+    keys_named("Ctrl+wheel", {a::wheel_zoom, a::wheel}, in_every_mode, "zoom, the cell under the pointer stays"),
+    keys_named("wheel", {a::wheel}, in_every_mode, "scroll the view one cell a notch"),
+    keys_named("Shift+wheel", {a::wheel_sideways, a::wheel}, in_every_mode, "scroll the view sideways"),
     keys_named("arrow keys", {a::scroll_up, a::scroll_down, a::scroll_left, a::scroll_right}, in_every_mode,
                "scroll the view one cell"),
     keys_named("1, 2, 3", {a::mode_map, a::mode_object, a::mode_nav}, in_every_mode, "Map, Object, Nav point mode"),
@@ -175,6 +191,10 @@ const char* key_name(int code) {
         {KEY_X, "X"},
         {KEY_Y, "Y"},
         {KEY_Z, "Z"},
+        {KEY_K, "K"},
+        {KEY_L, "L"},
+        {KEY_MINUS, "-"},
+        {KEY_EQUALS, "="},
     };
     for (const auto& [k, name] : names)
         if (k == code) return name;
@@ -185,6 +205,7 @@ const char* button_name(int bit) {
     switch (bit) {
         case 1: return "left button";
         case 2: return "right button";
+        case wheel_bit: return "wheel";
         default: return nullptr;
     }
 }
