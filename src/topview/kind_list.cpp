@@ -64,7 +64,7 @@ void draw_kind_list(BITMAP* target, picture_cache& pictures, int chosen_kind, in
     for (int kind = 0; kind < listed_kind_count; kind++) {
         const int x = l.first_left + (kind % l.columns) * (l.tile_width + l.gap);
         const int y = l.first_top + (kind / l.columns) * (l.tile_height + l.gap);
-        const int frame = kind == chosen_kind ? Cyellow : kind == pointed_kind ? Cwhite : Cgrey;
+        const int frame = kind == chosen_kind ? Cyellow : kind == pointed_kind ? Cwhite : kind_tile_frame_colour;
         rect(target, x, y, x + l.tile_width - 1, y + l.tile_height - 1, frame);
         if (kind == chosen_kind) rect(target, x + 1, y + 1, x + l.tile_width - 2, y + l.tile_height - 2, frame);
         // The picture as the view shows an object of it; a number that names

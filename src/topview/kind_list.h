@@ -2,7 +2,7 @@
 // as a tile with its picture (the texture that shows it, where the
 // datafile has one) and its number and name, laid over the middle of the
 // frame. The chosen kind's tile is framed in yellow, the one under the
-// pointer in white.
+// pointer in white, the others in a dark grey.
 #pragma once
 
 #include "model/object.h"
@@ -15,6 +15,7 @@ namespace kzx7 {
 struct picture_cache;
 
 constexpr int listed_kind_count = kind_warp_point + 1;  // kinds 0 .. 9
+constexpr int kind_tile_frame_colour = 170;             // a dark grey, apart from the pointed tile's white
 
 // Where the tiles stand: tile k is column k % columns, row k / columns.
 struct kind_list_layout {

@@ -74,7 +74,7 @@ TEST_F(KindList, TilesShowPictureNumberNameAndWhichIsChosen) {
         EXPECT_TRUE(same_pixels(shown, name));
         destroy_bitmap(shown);
         destroy_bitmap(name);
-        const int frame = kind == kind_red_flag ? Cyellow : kind == kind_ball ? Cwhite : Cgrey;
+        const int frame = kind == kind_red_flag ? Cyellow : kind == kind_ball ? Cwhite : kind_tile_frame_colour;
         EXPECT_EQ(target->line[y][x + l.tile_width / 2], frame);
         EXPECT_EQ(target->line[y + 1][x + l.tile_width / 2], kind == kind_red_flag ? Cyellow : Cblack);
     }
