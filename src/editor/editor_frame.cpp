@@ -164,6 +164,7 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
         handle_layout_aids_key(s.view, s.latches.layout_aids, in);
     }
     handle_wheel(s.view, s.latches, in);
+    handle_pan(s.view, s.latches, in);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
     // While K is held the buttons belong to the kind list, while Tab is

@@ -23,6 +23,10 @@ struct input_latches {
     // The wheel's position when it was last read; a notch moves it by one.
     int wheel = 0;
     bool wheel_read = false;
+    // A drag with the middle button: the frame pixel the view last moved
+    // from; the view moves by whole cells as the pointer moves past them.
+    bool panning = false;
+    int pan_x = 0, pan_y = 0;
 };
 
 }  // namespace kzx7

@@ -60,6 +60,7 @@ const action_keys bindings[] = {
     {a::wheel, {0}, wheel_bit},
     {a::wheel_zoom, {KEY_LCONTROL, KEY_RCONTROL}, 0},
     {a::wheel_sideways, {KEY_LSHIFT, KEY_RSHIFT}, 0},
+    {a::pan, {0}, 4},
     {a::layout_aids, {KEY_L}, 0},
     {a::kind_list, {KEY_K}, 0},
 };
@@ -133,6 +134,8 @@ const std::vector<key_row> rows = {
     keys_named("Ctrl+wheel", {a::wheel_zoom, a::wheel}, in_every_mode, "zoom, the cell under the pointer stays"),
     keys_named("wheel", {a::wheel}, in_every_mode, "scroll the view one cell a notch"),
     keys_named("Shift+wheel", {a::wheel_sideways, a::wheel}, in_every_mode, "scroll the view sideways"),
+    keys_named("middle button", {a::pan}, in_every_mode, "drag: the view follows, a cell at a time",
+               "held and dragged: the level follows the pointer, a whole cell at a time"),
     keys_named("arrow keys", {a::scroll_up, a::scroll_down, a::scroll_left, a::scroll_right}, in_every_mode,
                "scroll the view one cell"),
     keys_named("1, 2, 3", {a::mode_map, a::mode_object, a::mode_nav}, in_every_mode, "Map, Object, Nav point mode"),
@@ -205,6 +208,7 @@ const char* button_name(int bit) {
     switch (bit) {
         case 1: return "left button";
         case 2: return "right button";
+        case 4: return "middle button";
         case wheel_bit: return "wheel";
         default: return nullptr;
     }

@@ -61,6 +61,7 @@ enum class editor_action {
     wheel,           // a notch: scroll one cell (the wheel is no key)
     wheel_zoom,      // held with the wheel: zoom about the pointer
     wheel_sideways,  // held with the wheel: scroll left and right
+    pan,             // held and dragged: the view follows the pointer
     layout_aids,     // grid lines, the grid's edge, kind names, warp ends, link arrows
     kind_list,       // held: the object kinds; a click chooses one
     count            // not an action: the number of actions

@@ -52,6 +52,26 @@ void handle_wheel(editor_view& view, input_latches& latches, const editor_input&
         view.center.y -= notches;
 }
 
+void handle_pan(editor_view& view, input_latches& latches, const editor_input& in) {
+    if (!button_held(in, editor_action::pan)) {
+        latches.panning = false;
+        return;
+    }
+    const int x = pointer_x(in), y = pointer_y(in);
+    if (!latches.panning) {
+        latches.panning = true;
+        latches.pan_x = x;
+        latches.pan_y = y;
+        return;
+    }
+    // Whole cells, toward zero: the part of a cell not yet passed waits.
+    const int cells_x = (x - latches.pan_x) / view.zoom, cells_y = (y - latches.pan_y) / view.zoom;
+    view.center.x -= cells_x;
+    view.center.y -= cells_y;
+    latches.pan_x += cells_x * view.zoom;
+    latches.pan_y += cells_y * view.zoom;
+}
+
 void handle_layout_aids_key(editor_view& view, bool& latch, const editor_input& in) {
     if (latch && held(in, editor_action::layout_aids)) view.layout_aids = !view.layout_aids;
     update_latch(latch, in, {editor_action::layout_aids});

@@ -1,5 +1,6 @@
 // The keys and the wheel that change how the level is looked at: the zoom
-// (- and =, Ctrl+wheel), scrolling with the wheel (Shift: sideways), the
+// (- and =, Ctrl+wheel), scrolling with the wheel (Shift: sideways) and
+// the middle button, the
 // layout aids (L), and the kind list (K held), whose click chooses an
 // object kind and its picture.
 #pragma once
@@ -22,6 +23,10 @@ void handle_zoom_keys(editor_view& view, bool& latch, const editor_input& in);
 // centre moves by whole cells); with Shift a cell left or right; else a
 // cell up or down.
 void handle_wheel(editor_view& view, input_latches& latches, const editor_input& in);
+// While the middle button is held the level follows the pointer: each
+// whole cell the pointer moves from where the drag stood moves the view a
+// cell the other way.
+void handle_pan(editor_view& view, input_latches& latches, const editor_input& in);
 // L turns the layout aids on or off, once a press.
 void handle_layout_aids_key(editor_view& view, bool& latch, const editor_input& in);
 

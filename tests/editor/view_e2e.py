@@ -2,7 +2,7 @@
 each zoom (50, 25 and 9 pixels a cell, with - and Ctrl+wheel) the cell the
 title names under the pointer is the cell a click paints and a rectangle
 covers (saved with F2 and compared); the wheel and Shift+wheel move the
-named cell; L on and off (off gives back the frame exactly); K's list
+named cell, a middle-button drag moves the level with the pointer; L on and off (off gives back the frame exactly); K's list
 chooses a kind and its picture for the next object. Screenshots: the whole
 level at 9 pixels a cell with the aids on, and K's list."""
 
@@ -37,6 +37,21 @@ def wait_title_cell(s, expected, timeout=5.0):
         time.sleep(0.1)
         cell = title_cell(s)
     check(cell == expected, "the title names %s, expected %s" % (cell, expected))
+
+
+def cell_at(zoom, x, y, view=(25, 25)):
+    """The cell under window pixel (x, y) by the editor's rule: (pixel - half
+    screen) / zoom + centre, truncated toward zero."""
+    return int((x - 320) / zoom + view[0]), int((y - 240) / zoom + view[1])
+
+
+def named_cell_at(s, zoom, x, y):
+    """Moves the pointer to (x, y) and waits for the title to name the cell
+    the rule gives there."""
+    s.move(x, y)
+    cell = cell_at(zoom, x, y)
+    wait_title_cell(s, cell)
+    return cell
 
 
 def cells_of(path):
@@ -76,21 +91,22 @@ with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
             wheel(s, 5)
             s.key_up("Control_L")
         for x, y in spots[zoom]:
-            s.move(x, y)
-            cell = title_cell(s)
+            cell = named_cell_at(s, zoom, x, y)
             s.click(x, y)
             painted[cell] = "10,256"
         (ax, ay), (bx, by) = rectangles[zoom]
-        s.move(ax, ay)
-        a = title_cell(s)
-        s.move(bx, by)
-        b = title_cell(s)
-        s.move(ax, ay)
+        b = named_cell_at(s, zoom, bx, by)
+        a = named_cell_at(s, zoom, ax, ay)
+        # Each step held long enough for a frame of a busy machine to see it.
+        s.key_down("r", settle=HOLD)
+        s.button_down(1)
         time.sleep(HOLD)
-        s.key_down("r")
-        s.drag([(ax, ay), (bx, by)])
+        s.move(bx, by)
+        time.sleep(HOLD)
+        s.button_up(1)
         time.sleep(HOLD)
         s.key_up("r")
+        time.sleep(HOLD)
         for x in range(min(a[0], b[0]), max(a[0], b[0]) + 1):
             for y in range(min(a[1], b[1]), max(a[1], b[1]) + 1):
                 painted[(x, y)] = "10,256"
@@ -127,6 +143,15 @@ with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
     wheel(s, 4)
     s.key_up("Shift_L")
     wait_title_cell(s, (start[0] - 1, start[1] + 1))
+
+    # A middle-button drag: the level follows the pointer, so the cell under
+    # it stays; back where the drag began the pointer is two cells further left.
+    s.move(345, 265)
+    held_cell = title_cell(s)
+    s.drag([(345, 265), (395, 265), (446, 265)], button=2, step_pause=HOLD)
+    wait_title_cell(s, held_cell)
+    s.move(345, 265)
+    wait_title_cell(s, (held_cell[0] - 2, held_cell[1]))
 
     # K's list: a click on the Red Flag chooses it and its picture; the next
     # object placed is one.

@@ -86,6 +86,32 @@ TEST_F(ViewKeys, TheWheelScrollsACellANotchAndShiftSideways) {
     EXPECT_EQ(s->view.zoom, 50);
 }
 
+TEST_F(ViewKeys, AMiddleButtonDragMovesTheLevelWithThePointerByWholeCells) {
+    s->view.zoom = 25;
+    mouse_x = 300;
+    mouse_y = 200;
+    mouse_b = 4;
+    frame();
+    struct step {
+        int x, y;
+        double cx, cy;
+    };
+    // Right 24 pixels: not yet a cell; 26: one; back left 60 from there: two the other way.
+    for (const step& st : {step{324, 200, 25, 25}, step{326, 200, 24, 25}, step{266, 251, 26, 23}}) {
+        mouse_x = st.x;
+        mouse_y = st.y;
+        frame();
+        EXPECT_EQ(s->view.center.x, st.cx) << st.x << ", " << st.y;
+        EXPECT_EQ(s->view.center.y, st.cy) << st.x << ", " << st.y;
+    }
+    mouse_b = 0;
+    frame();
+    mouse_x = 500;
+    frame();
+    EXPECT_EQ(s->view.center.x, 26) << "released: the pointer moves alone";
+    EXPECT_EQ(s->doc.lvl.grid[24][25].height, 0) << "the middle button paints nothing";
+}
+
 TEST_F(ViewKeys, AtEveryZoomTheMouseActsOnTheCellTheTitleNames) {
     for (const int zoom : {50, 25, 9}) {
         s->view.zoom = zoom;
