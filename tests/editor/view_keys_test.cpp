@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_title.h"
+#include "editor/level_overview.h"
 #include "editor/mouse_cell.h"
 #include "editor_fixture.h"
 #include "model/texture_numbers.h"
@@ -136,6 +137,51 @@ TEST_F(ViewKeys, AtEveryZoomTheMouseActsOnTheCellTheTitleNames) {
     ed.click(49, 49);
     EXPECT_GT(s->doc.lvl.grid[0][0].height, 0);
     EXPECT_GT(s->doc.lvl.grid[49][49].height, 0);
+}
+
+TEST_F(ViewKeys, ObjectsPointsAndToolsActWhereTheyAreDrawnAtEveryZoom) {
+    for (const int zoom : {25, 9}) {
+        SCOPED_TRACE(testing::Message() << zoom << " pixels a cell");
+        s->view.zoom = zoom;
+        ed.tap(KEY_2);
+        ed.click(40, 10);  // Object mode: an object on [40][10]
+        ASSERT_EQ(s->doc.lvl.object_count, 1);
+        EXPECT_EQ(s->doc.lvl.objects[0].pos.x, 40);
+        EXPECT_EQ(s->doc.lvl.objects[0].pos.y, 10);
+        ed.tap(KEY_3);
+        ed.click(12, 44);  // Nav point mode: a point on [12][44]
+        ASSERT_EQ(s->doc.lvl.nav_count, 1);
+        EXPECT_EQ(s->doc.lvl.navs[0].pos.x, 12);
+        EXPECT_EQ(s->doc.lvl.navs[0].pos.y, 44);
+        // X and a click on each removes it.
+        for (const grid_cell c : {grid_cell{40, 10}, grid_cell{12, 44}}) {
+            press(KEY_X);
+            ed.click(c.x, c.y);
+            release(KEY_X);
+            frame();
+        }
+        EXPECT_EQ(s->doc.lvl.object_count, 0);
+        EXPECT_EQ(s->doc.lvl.navs[0].type, -1);
+        s->doc.lvl.nav_count = 0;
+        ed.tap(KEY_1);
+    }
+}
+
+TEST_F(ViewKeys, TheOverviewFramesTheCellsTheZoomedViewShows) {
+    // At 25 pixels the view from (25, 25) shows cells 12 .. 37 by 15 .. 34;
+    // the overview draws cell [x][y] at (95 + 9 x, 15 + 9 y).
+    s->view.zoom = 25;
+    ed.park_mouse();
+    press(KEY_M);
+    frame();
+    frame();
+    release(KEY_M);
+    const int left = 95 + 9 * 12, top = 15 + 9 * 15, right = 95 + 9 * 38 - 1, bottom = 15 + 9 * 35 - 1;
+    EXPECT_EQ(shown->line[200][left], overview_window_colour);
+    EXPECT_EQ(shown->line[200][right], overview_window_colour);
+    EXPECT_EQ(shown->line[top][300], overview_window_colour);
+    EXPECT_EQ(shown->line[bottom][300], overview_window_colour);
+    EXPECT_NE(shown->line[200][left - 9], overview_window_colour);
 }
 
 TEST_F(ViewKeys, LayoutAidsGoOnAndOffWithLAndOffRestoresTheFrame) {
