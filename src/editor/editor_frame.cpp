@@ -184,9 +184,9 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
         handle_tool_mouse(s.doc, s.selection, s.tools, s.view, s.res.texture_total, in);
     } else {
         if (button_held(in, editor_action::left_button))
-            left_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center, s.view.zoom));
+            left_button(s, cell_under(pointer_x(in), pointer_y(in), s.view));
         if (button_held(in, editor_action::right_button))
-            right_button(s, cell_under(pointer_x(in), pointer_y(in), s.view.center, s.view.zoom));
+            right_button(s, cell_under(pointer_x(in), pointer_y(in), s.view));
     }
     if (!edit_button_held(in)) {
         s.latches.mouse = true;

@@ -20,7 +20,7 @@ const char* mode_name(int mode) {
 
 std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
     std::string t = "kzx7lev - " + s.doc.path + (unsaved ? "*" : "") + " - " + mode_name(s.view.mode);
-    const grid_cell c = cell_under(mx, my, s.view.center, s.view.zoom);
+    const grid_cell c = cell_under(mx, my, s.view);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
     if (!s.tools.message.empty()) t += " - " + s.tools.message;
     return t + finding_title(s);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/held_view_state.h"
+#include "editor/mouse_cell.h"
 #include "model/top_view_scale.h"
 #include "model/vector.h"
 
@@ -21,5 +22,11 @@ struct editor_view {
     int zoom = top_cell_pixels;
     bool layout_aids = false;  // L: off at start
 };
+
+// The cell under screen position (x, y) in this view. The editor turns a
+// screen position into a cell only through here.
+inline grid_cell cell_under(int x, int y, const editor_view& view) {
+    return cell_under(x, y, view.center, view.zoom);
+}
 
 }  // namespace kzx7

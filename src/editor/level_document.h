@@ -1,14 +1,13 @@
 // What the editor edits and saves: the level with its world settings, its
-// undo history, the file it belongs to, the text last saved or loaded there
-// and which file on disk that was.
+// undo history, the file it belongs to, the text last saved or loaded there,
+// and which file on disk that was with its rights.
 #pragma once
 
-#include <sys/types.h>
-
-#include <ctime>
 #include <string>
 
 #include "edit/edit_history.h"
+#include "fileio/file_rights.h"
+#include "fileio/regular_file.h"
 #include "model/level.h"
 #include "model/level_settings.h"
 
@@ -19,19 +18,6 @@ namespace kzx7 {
 // no picture of the textures, so that a level saved before any load
 // carries a sun.
 level_settings start_up_settings();
-
-// Which file on disk a path named when it was last saved or loaded, to tell
-// later whether another program has replaced or changed it.
-struct file_identity {
-    bool known = false;  // false: nothing was read or written there yet
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-};
-
-// The identity of the file at `path` now; not known when there is none.
-file_identity identity_of(const std::string& path);
 
 struct level_document {
     level lvl;
@@ -46,9 +32,20 @@ struct level_document {
     // The level file text of the level as last saved or loaded (at first:
     // the start-up level), to tell whether the level has unsaved changes.
     std::string saved_text;
-    // The file `path` named when it was last saved or loaded.
+    // Which file `path` named when it was last saved or loaded (all zero
+    // before either), to tell later whether another program replaced or
+    // changed it; and its rights, taken from the descriptor that read or
+    // wrote it: what a recovery file gets.
     file_identity on_disk;
+    file_rights rights;
 };
+
+// After a save or load of the document's own file: which file that was
+// and the rights it had.
+inline void note_file_on_disk(level_document& d, const file_identity& identity, const file_rights& rights) {
+    d.on_disk = identity;
+    d.rights = rights;
+}
 
 // The level as the history sees it, with links 1 and 2 of the next point
 // (which placing a point moves on; null: the history leaves them alone).

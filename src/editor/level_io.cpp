@@ -38,7 +38,7 @@ bool save_editor_level(level_document& d, notice_line& notice, const std::string
     last_reported.clear();
     clear_notice(notice);
     remember_level_as_saved(d, std::move(text));
-    if (path == d.path) d.on_disk = identity_of(path);
+    if (path == d.path) note_file_on_disk(d, r.identity, r.rights);
     return true;
 }
 
@@ -59,7 +59,7 @@ bool load_editor_level(level_document& d, notice_line& notice, const std::string
     last_reported.clear();
     clear_notice(notice);
     remember_level_as_saved(d);
-    if (path == d.path) d.on_disk = identity_of(path);
+    if (path == d.path) note_file_on_disk(d, r.identity, r.rights);
     history_note_edit(d.history);
     return true;
 }

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (file.named) open_start_level(state->doc, state->notice);
     publish_world_settings(state->doc.settings);
     const editor_input input = allegro_input();
-    keep_work_if_display_is_lost(state.get());
+    keep_work_if_display_is_lost(&state->doc);
 
     window_title title;
     idle_watch idle;
@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
                 rest(idle_rest_ms);
                 continue;
             }
-            if (!run_editor_frame(*state, input, game.back_buffer, screen)) return;
+            const bool go_on = run_editor_frame(*state, input, game.back_buffer, screen);
+            // Whole frames only: what a lost display keeps is never half a change.
+            publish_work_to_keep(state->doc);
+            if (!go_on) return;
             unsaved_stale = true;
         }
     };
@@ -112,14 +115,14 @@ int main(int argc, char** argv) {
     int status = 0;
     for (drop_warning warning;;) {
         edit_until_asked_to_leave();
-        const kept_work kept = keep_unsaved_changes(*state);
+        const kept_work kept = keep_unsaved_changes(state->doc);
         say(kept.line);
         if (kept.result != kept_work::dropped) break;
-        if (leave_without_work(warning, *state)) {
+        if (leave_without_work(warning, state->doc)) {
             status = exit_work_dropped;
             break;
         }
-        warn_that_work_would_be_dropped(*state);
+        warn_that_work_would_be_dropped(state->notice);
         clear_quit_request();
         while (held(input, editor_action::leave)) rest(10);
     }

@@ -143,7 +143,7 @@ bool tools_take_mouse(const tool_use& t, const editor_input& in) { return t.acti
 void handle_tool_mouse(level_document& doc, editor_selection& sel, tool_use& t, const editor_view& view,
                        int texture_total, const editor_input& in) {
     tool_parts p{doc, sel, t, texture_total, view.center, view.zoom, in};
-    const grid_cell c = cell_under(pointer_x(in), pointer_y(in), view.center, view.zoom);
+    const grid_cell c = cell_under(pointer_x(in), pointer_y(in), view);
     if (t.active == none) {
         // Only a button that goes down while a tool's key is held starts a tool.
         if (!edit_button_held(in) || !t.buttons_were_up) return;

@@ -40,7 +40,7 @@ void outline(BITMAP* target, const screen_box& b, int inset, int colour) {
 }
 
 grid_cell mouse_cell(const editor_state& s, const editor_input& in) {
-    return cell_under(pointer_x(in), pointer_y(in), s.view.center, s.view.zoom);
+    return cell_under(pointer_x(in), pointer_y(in), s.view);
 }
 
 // The rectangle a drag covers so far, or the cell a drag would start on.

@@ -1,21 +1,18 @@
-#include "fileio/internal/file_rights.h"
+#include "fileio/file_rights.h"
 
+#include <string>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <string>
 #include <vector>
 
 namespace kzx7 {
 
 namespace {
 
-const char acl_name[] = "system.posix_acl_access";
-
 bool copied_attribute(const std::string& name) {
     return name.rfind("user.", 0) == 0 || name.rfind("security.", 0) == 0 || name.rfind("trusted.", 0) == 0 ||
-           name == acl_name;
+           name == acl_attribute;
 }
 
 std::vector<std::string> attribute_names(int fd) {
@@ -47,30 +44,19 @@ bool read_attribute(int fd, const std::string& name, std::string& value) {
 
 }  // namespace
 
-void give_rights_of(int fd, int like_fd, const struct stat& like, bool take_owner) {
-    // chown first: it clears set-user-ID bits, and the mode comes after.
-    if (!take_owner || fchown(fd, like.st_uid, like.st_gid) != 0) {
-        const int ignored = fchown(fd, static_cast<uid_t>(-1), like.st_gid);
-        (void)ignored;
-    }
-    struct stat now;
-    if (fstat(fd, &now) != 0) return;
-    const bool same_group = now.st_gid == like.st_gid;
-    mode_t mode = like.st_mode & 07777;
-    if (now.st_uid != like.st_uid) mode &= ~static_cast<mode_t>(S_ISUID);
-    if (!same_group) mode &= ~static_cast<mode_t>(S_ISGID | S_IRWXG);
-
-    bool acl_copied = false;
-    for (const std::string& name : attribute_names(like_fd)) {
-        if (!copied_attribute(name) || (name == acl_name && !same_group)) continue;
+file_rights rights_of_descriptor(int fd) {
+    file_rights r;
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) return r;
+    r.known = true;
+    r.mode = st.st_mode & 07777;
+    r.owner = st.st_uid;
+    r.group = st.st_gid;
+    for (const std::string& name : attribute_names(fd)) {
         std::string value;
-        if (!read_attribute(like_fd, name, value)) continue;
-        if (fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0 && name == acl_name) acl_copied = true;
+        if (copied_attribute(name) && read_attribute(fd, name, value)) r.attributes.push_back({name, value});
     }
-    if (!acl_copied) fremovexattr(fd, acl_name);
-    // With an ACL the group bits are its mask: the old file's mode holds
-    // the old mask, so setting the mode keeps the ACL as it was.
-    fchmod(fd, mode);
+    return r;
 }
 
 }  // namespace kzx7

@@ -1,10 +1,8 @@
 #include "fileio/link_policy.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fcntl.h>
 
-#include <cerrno>
-#include <cstring>
+#include "fileio/internal/link_target.h"
 
 namespace kzx7 {
 
@@ -25,31 +23,10 @@ std::string beside(const std::string& dir, const std::string& name) {
 }
 
 bool follow_links(const std::string& path, std::string& target, std::string& error) {
-    target = path;
-    for (int hops = 0; hops < 40; hops++) {
-        struct stat st;
-        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        std::string dir, base;
-        split_path(target, dir, base);
-        struct stat folder;
-        if (stat(dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
-            st.st_uid != geteuid() && st.st_uid != folder.st_uid) {
-            error = "refusing to follow the symbolic link \"" + target +
-                    "\": it belongs to another user and lies in a sticky folder anyone may write to";
-            return false;
-        }
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = readlink(target.c_str(), &link[0], link.size());
-        if (n < 0) {
-            error = "cannot read the link \"" + target + "\": " + std::strerror(errno);
-            return false;
-        }
-        link.resize(static_cast<std::size_t>(n));
-        if (!link.empty() && link[0] != '/') link = beside(dir, link);
-        target = link;
-    }
-    error = "cannot follow \"" + path + "\": " + std::strerror(ELOOP);
-    return false;
+    link_target file;
+    if (!file.open(path, O_PATH, error)) return false;
+    target = file.path();
+    return true;
 }
 
 }  // namespace kzx7

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fileio/link_policy.h"
+#include "fileio/internal/link_target.h"
 
 namespace kzx7 {
 
@@ -24,40 +24,46 @@ int open_regular_file(const std::string& path, std::string& error) {
         error = "the file name is empty";
         return -1;
     }
-    // A link planted by another user in a sticky folder is not followed,
-    // as the system itself refuses it where it protects such links.
-    std::string target, refused;
-    if (!follow_links(path, target, refused) && refused.rfind("refusing", 0) == 0) {
-        error = refused;
-        return -1;
-    }
     // O_NONBLOCK makes opening a FIFO with no writer return at once; the
     // type is then checked on what was really opened, not on the name.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int err = errno;
+    link_target file;
+    std::string refused;
+    if (!file.open(path, O_RDONLY | O_NONBLOCK, refused)) {
+        // A link planted by another user in a sticky folder is not followed,
+        // as the system itself refuses it where it protects such links.
+        error = file.refused() ? refused : "cannot open \"" + path + "\": " + std::strerror(file.open_error());
+        return -1;
+    }
+    if (file.fd() < 0) {
         // A socket cannot be opened at all: name what is there instead.
         struct stat st;
-        if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        if (file.folder() >= 0 && fstatat(file.folder(), file.base().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
             error = "\"" + path + "\" is " + file_kind_name(st.st_mode) + ", not a level or data file";
         else
-            error = "cannot open \"" + path + "\": " + std::strerror(err);
+            error = "cannot open \"" + path + "\": " + std::strerror(file.open_error());
         return -1;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0) {
-        error = "cannot read \"" + path + "\": " + std::strerror(errno);
-        close(fd);
+    if (!S_ISREG(file.status().st_mode)) {
+        error = "\"" + path + "\" is " + file_kind_name(file.status().st_mode) + ", not a level or data file";
         return -1;
     }
-    if (!S_ISREG(st.st_mode)) {
-        error = "\"" + path + "\" is " + file_kind_name(st.st_mode) + ", not a level or data file";
-        close(fd);
-        return -1;
-    }
+    const int fd = file.release_fd();
     const int flags = fcntl(fd, F_GETFL);
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+file_identity identity_of_descriptor(int fd) {
+    file_identity id;
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) return id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = static_cast<unsigned long long>(st.st_size);
+    id.modified_seconds = st.st_mtim.tv_sec;
+    id.modified_nanoseconds = st.st_mtim.tv_nsec;
+    return id;
 }
 
 file_read read_regular_file(const std::string& path, std::size_t limit) {
@@ -85,6 +91,8 @@ file_read read_regular_file(const std::string& path, std::size_t limit) {
             break;
         }
     }
+    r.identity = identity_of_descriptor(fd);
+    r.rights = rights_of_descriptor(fd);
     close(fd);
     r.ok = true;
     return r;

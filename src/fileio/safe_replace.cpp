@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "fileio/internal/file_rights.h"
+#include "fileio/internal/give_rights.h"
+#include "fileio/internal/link_target.h"
 #include "fileio/internal/new_file.h"
 #include "fileio/regular_file.h"
 #include "fileio/sibling_name.h"
@@ -269,86 +270,105 @@ bool rewrite_in_place(int fd, const std::string& bytes, const std::string& targe
     return false;
 }
 
-}  // namespace
+// What a replacement finds and may do, decided before anything changes:
+// the file the path finally names, its folder, the file open for reading
+// and for writing when it exists, and the backup names it may move.
+struct replace_plan {
+    std::string target, dir, base;
+    open_fd folder;
+    bool exists = false;
+    struct stat st {};
+    open_fd writable, readable;
+    bool backup = false;
+    std::vector<std::string> backup_names;
+};
 
-std::string temporary_prefix(const std::string&) { return temporary_name_start; }
-
-replace_report replace_file_contents(const std::string& path, const std::string& bytes,
-                                     const replace_options& options) {
-    replace_report r;
+// Follows the path to the file it names and finds out what is there and
+// what this save may do. False with `r.message` when it must not go on, or
+// with `r.ok` when the file already holds the bytes.
+bool plan_replacement(const std::string& path, const std::string& bytes, const replace_options& options,
+                      replace_plan& p, replace_report& r) {
     if (path.empty()) {
         r.message = "the file name is empty";
-        return r;
+        return false;
     }
-    std::string target;
-    if (!follow_links(path, target, r.message)) return r;
-    std::string dir, base;
-    split_path(target, dir, base);
-    if (base.empty() || base == "." || base == "..") {
+    // Each link is decided on the link that was opened (link_target.h).
+    link_target named;
+    if (!named.open(path, O_PATH, r.message)) return false;
+    p.target = named.path();
+    p.dir = named.dir();
+    p.base = named.base();
+    if (p.base.empty() || p.base == "." || p.base == "..") {
         r.message = failure("write", path, EISDIR);
-        return r;
+        return false;
     }
-    const open_fd folder(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd < 0) {
-        r.message = failure("create a temporary file beside", target, errno);
-        return r;
+    p.folder.fd = named.folder() >= 0 ? openat(named.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (p.folder.fd < 0) {
+        const int err = named.folder() >= 0 ? errno : named.open_error();
+        r.message = failure("create a temporary file beside", p.target, err);
+        return false;
     }
 
     // From here on every name is looked up in that folder, never through a link.
-    struct stat st;
-    const bool exists = fstatat(folder.fd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists && errno != ENOENT) {
-        r.message = failure("write", target, errno);
-        return r;
+    struct stat& st = p.st;
+    p.exists = fstatat(p.folder.fd, p.base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!p.exists && errno != ENOENT) {
+        r.message = failure("write", p.target, errno);
+        return false;
     }
-    if (exists && S_ISLNK(st.st_mode)) {
-        r.message = quoted(target) + " became a symbolic link while it was being saved; not replaced";
-        return r;
+    const struct stat& reached = named.status();
+    if (p.exists && S_ISLNK(st.st_mode)) {
+        r.message = quoted(p.target) + " became a symbolic link while it was being saved; not replaced";
+        return false;
     }
-    if (exists && !S_ISREG(st.st_mode)) {
-        r.message = quoted(target) + " is " + file_kind_name(st.st_mode) + ", not a regular file; not replaced";
-        return r;
+    if (p.exists && named.fd() >= 0 && (reached.st_ino != st.st_ino || reached.st_dev != st.st_dev)) {
+        r.message = quoted(p.target) + " changed while it was being saved; not replaced";
+        return false;
+    }
+    if (p.exists && !S_ISREG(st.st_mode)) {
+        r.message = quoted(p.target) + " is " + file_kind_name(st.st_mode) + ", not a regular file; not replaced";
+        return false;
     }
 
-    remove_stale_temporaries(folder.fd);
-    open_fd writable, readable;
-    if (exists) {
+    remove_stale_temporaries(p.folder.fd);
+    if (p.exists) {
         // The rights a truncating open would check, without truncating.
         const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW;
-        writable.fd = openat(folder.fd, base.c_str(), O_WRONLY | flags);
-        if (writable.fd < 0) {
-            r.message = failure("write", target, errno);
-            return r;
+        p.writable.fd = openat(p.folder.fd, p.base.c_str(), O_WRONLY | flags);
+        if (p.writable.fd < 0) {
+            r.message = failure("write", p.target, errno);
+            return false;
         }
-        readable.fd = openat(folder.fd, base.c_str(), O_RDONLY | flags);
+        p.readable.fd = openat(p.folder.fd, p.base.c_str(), O_RDONLY | flags);
         struct stat w;
-        if (readable.fd < 0 || fstat(readable.fd, &st) != 0 || fstat(writable.fd, &w) != 0) {
-            r.message = failure("read the old contents of", target, errno);
-            return r;
+        if (p.readable.fd < 0 || fstat(p.readable.fd, &st) != 0 || fstat(p.writable.fd, &w) != 0) {
+            r.message = failure("read the old contents of", p.target, errno);
+            return false;
         }
         if (!S_ISREG(st.st_mode) || w.st_ino != st.st_ino || w.st_dev != st.st_dev) {
-            r.message = quoted(target) + " changed while it was being saved; not replaced";
-            return r;
+            r.message = quoted(p.target) + " changed while it was being saved; not replaced";
+            return false;
         }
         int err = 0;
-        if (holds_bytes(readable.fd, st, bytes, err)) {
+        if (holds_bytes(p.readable.fd, st, bytes, err)) {
             r.ok = true;
-            return r;
+            r.identity = identity_of_descriptor(p.readable.fd);
+            r.rights = rights_of_descriptor(p.readable.fd);
+            return false;
         }
         if (err != 0) {
-            r.message = failure("read the old contents of", target, err);
-            return r;
+            r.message = failure("read the old contents of", p.target, err);
+            return false;
         }
     }
 
-    const bool backup = exists && options.backups > 0;
-    std::vector<std::string> backup_names;
-    if (backup) {
-        const long name_max = fpathconf(folder.fd, _PC_NAME_MAX);
+    p.backup = p.exists && options.backups > 0;
+    if (p.backup) {
+        const long name_max = fpathconf(p.folder.fd, _PC_NAME_MAX);
         for (int k = 1; k <= options.backups; k++) {
-            backup_names.push_back(sibling_name(base, ".bak" + std::to_string(k), name_max));
-            r.message = backup_name_problem(folder.fd, dir, backup_names.back(), st.st_uid);
-            if (!r.message.empty()) return r;
+            p.backup_names.push_back(sibling_name(p.base, ".bak" + std::to_string(k), name_max));
+            r.message = backup_name_problem(p.folder.fd, p.dir, p.backup_names.back(), st.st_uid);
+            if (!r.message.empty()) return false;
         }
     }
 
@@ -356,86 +376,126 @@ replace_report replace_file_contents(const std::string& path, const std::string&
     // second name of the file itself. That name is no user's link (a
     // rewrite in place would change the backup with the file): it goes,
     // losing nothing, and the bytes become NAME.bak1 again below.
-    if (backup && st.st_nlink > 1) {
-        for (const std::string& name : backup_names) {
+    if (p.backup && st.st_nlink > 1) {
+        for (const std::string& name : p.backup_names) {
             struct stat b;
-            if (fstatat(folder.fd, name.c_str(), &b, AT_SYMLINK_NOFOLLOW) != 0 || b.st_ino != st.st_ino ||
+            if (fstatat(p.folder.fd, name.c_str(), &b, AT_SYMLINK_NOFOLLOW) != 0 || b.st_ino != st.st_ino ||
                 b.st_dev != st.st_dev)
                 continue;
-            if (unlinkat(folder.fd, name.c_str(), 0) != 0) {
-                r.message = failure("remove", beside(dir, name), errno) +
+            if (unlinkat(p.folder.fd, name.c_str(), 0) != 0) {
+                r.message = failure("remove", beside(p.dir, name), errno) +
                             ", a second name of the file left by a save cut short; nothing was replaced";
-                return r;
+                return false;
             }
         }
-        if (fstat(readable.fd, &st) != 0) {
-            r.message = failure("read the old contents of", target, errno);
-            return r;
+        if (fstat(p.readable.fd, &st) != 0) {
+            r.message = failure("read the old contents of", p.target, errno);
+            return false;
         }
     }
 
     // A sticky folder lets only the file's owner, its own owner and root
     // put another file at a name: found out now, before anything moves.
     struct stat folder_st;
-    if (exists && st.st_nlink == 1 && fstat(folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
+    if (p.exists && st.st_nlink == 1 && fstat(p.folder.fd, &folder_st) == 0 && (folder_st.st_mode & S_ISVTX) &&
         geteuid() != 0 && geteuid() != st.st_uid && geteuid() != folder_st.st_uid) {
-        r.message = failure("replace", target, EPERM) +
+        r.message = failure("replace", p.target, EPERM) +
                     " (in a sticky folder only the file's owner or the folder's may replace it); nothing was changed";
+        return false;
+    }
+    return true;
+}
+
+// The old bytes kept under a temporary name before anything moves; false
+// with `r.message` when no backup could be made.
+bool keep_old_bytes_of(replace_plan& p, new_file& old_bytes, replace_report& r) {
+    if (!p.backup || keep_old_bytes(p.folder.fd, p.base, p.target, p.readable.fd, p.st, old_bytes, r.message))
+        return true;
+    r.message = "no backup made, so nothing was replaced: " + r.message;
+    return false;
+}
+
+// A file with several names: every name must keep showing the same file,
+// so it is rewritten in place, its new size reserved before the backups
+// move or a byte changes.
+bool rewrite_every_name(replace_plan& p, const std::string& bytes, backup_rotation& rotation, new_file& old_bytes,
+                        replace_report& r) {
+    if (!keep_old_bytes_of(p, old_bytes, r)) return false;
+    if (bytes.size() > static_cast<unsigned long long>(p.st.st_size)) {
+        const int err = posix_fallocate(p.writable.fd, 0, static_cast<off_t>(bytes.size()));
+        if (err != 0) {
+            const int kept = ftruncate(p.writable.fd, p.st.st_size);
+            (void)kept;
+            r.message = failure("write", p.target, err);
+            return false;
+        }
+    }
+    if (p.backup && !rotation.move_up(p.backup_names, old_bytes.name(), r.message)) return false;
+    bool restored = false;
+    const int old_fd = p.backup ? old_bytes.fd() : -1;
+    if (!rewrite_in_place(p.writable.fd, bytes, p.target, old_fd, p.st.st_size, restored, r.message)) {
+        if (restored) return false;  // the rotation is undone
+        rotation.finish();
+        old_bytes.forget_name();
+        return false;
+    }
+    r.identity = identity_of_descriptor(p.writable.fd);
+    r.rights = rights_of_descriptor(p.writable.fd);
+    return true;
+}
+
+// A file with one name (or none yet): the bytes go to a new file, flushed,
+// then renamed over the old one.
+bool replace_by_rename(replace_plan& p, const std::string& bytes, backup_rotation& rotation, new_file& old_bytes,
+                       replace_report& r) {
+    new_file f;
+    if (!f.open(p.folder.fd, p.target, r.message)) return false;
+    if (p.exists) give_rights_of(f.fd(), p.readable.fd, p.st, true);
+    r.identity = identity_of_descriptor(f.fd());
+    r.rights = rights_of_descriptor(f.fd());
+    if (!f.write_and_flush(bytes, r.message) || !f.name_it(r.message)) return false;
+    r.identity = identity_of_descriptor(f.fd());
+    if (!f.close_it(r.message)) return false;
+    if (!keep_old_bytes_of(p, old_bytes, r)) return false;
+    if (p.backup && !rotation.move_up(p.backup_names, old_bytes.name(), r.message)) return false;
+    if (renameat(p.folder.fd, f.name().c_str(), p.folder.fd, p.base.c_str()) != 0) {
+        r.message = failure("replace", p.target, errno) +
+                    (p.backup ? "; the file and its backups are as they were" : "; the file is as it was");
+        return false;  // the rotation is undone, the temporary removed
+    }
+    f.forget_name();
+    return true;
+}
+
+}  // namespace
+
+replace_report replace_file_contents(const std::string& path, const std::string& bytes,
+                                     const replace_options& options) {
+    replace_report r;
+    replace_plan p;
+    if (!plan_replacement(path, bytes, options, p, r)) return r;
+    new_file old_bytes;
+    backup_rotation rotation(p.folder.fd, p.dir);
+    const bool several_names = p.exists && p.st.st_nlink > 1;
+    if (!(several_names ? rewrite_every_name : replace_by_rename)(p, bytes, rotation, old_bytes, r)) {
+        r.identity = {};
+        r.rights = {};
         return r;
     }
-
-    // The old bytes are kept under a temporary name before anything moves.
-    new_file old_bytes;
-    const auto keep_old = [&] {
-        if (!backup || keep_old_bytes(folder.fd, base, target, readable.fd, st, old_bytes, r.message)) return true;
-        r.message = "no backup made, so nothing was replaced: " + r.message;
-        return false;
-    };
-    backup_rotation rotation(folder.fd, dir);
-
-    if (exists && st.st_nlink > 1) {
-        // Every name must keep showing the same file: rewritten in place,
-        // its new size reserved before the backups move or a byte changes.
-        if (!keep_old()) return r;
-        if (bytes.size() > static_cast<unsigned long long>(st.st_size)) {
-            const int err = posix_fallocate(writable.fd, 0, static_cast<off_t>(bytes.size()));
-            if (err != 0) {
-                const int kept = ftruncate(writable.fd, st.st_size);
-                (void)kept;
-                r.message = failure("write", target, err);
-                return r;
-            }
-        }
-        if (backup && !rotation.move_up(backup_names, old_bytes.name(), r.message)) return r;
-        bool restored = false;
-        const int old_fd = backup ? old_bytes.fd() : -1;
-        if (!rewrite_in_place(writable.fd, bytes, target, old_fd, st.st_size, restored, r.message)) {
-            if (restored) return r;  // the rotation is undone
-            rotation.finish();
-            old_bytes.forget_name();
-            return r;
-        }
-    } else {
-        new_file f;
-        if (!f.open(folder.fd, target, r.message)) return r;
-        if (exists) give_rights_of(f.fd(), readable.fd, st, true);
-        if (!f.write_and_flush(bytes, r.message) || !f.name_it(r.message) || !f.close_it(r.message)) return r;
-        if (!keep_old()) return r;
-        if (backup && !rotation.move_up(backup_names, old_bytes.name(), r.message)) return r;
-        if (renameat(folder.fd, f.name().c_str(), folder.fd, base.c_str()) != 0) {
-            r.message = failure("replace", target, errno) +
-                        (backup ? "; the file and its backups are as they were" : "; the file is as it was");
-            return r;  // the rotation is undone, the temporary removed
-        }
-        f.forget_name();
-    }
     rotation.finish();
-    if (backup) {
+    if (p.backup) {
         old_bytes.forget_name();
-        r.backup = beside(dir, backup_names[0]);
+        r.backup = beside(p.dir, p.backup_names[0]);
     }
-    fsync(folder.fd);
-    r.ok = r.written = true;
+    r.written = true;
+    // The new name is on disk only once its folder is: a folder that cannot
+    // be flushed fails the save, even though the new file is in place.
+    if (fsync(p.folder.fd) != 0) {
+        r.message = failure("flush the folder of", p.target, errno) +
+                    ": the new file is in place but may not survive a crash";
+        return r;
+    }
+    r.ok = true;
     return r;
 }
 

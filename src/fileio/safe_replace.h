@@ -35,6 +35,9 @@
 //   held by anything but a regular file of this user (or of the file's
 //   owner) fails the save, naming it, before anything changes. Bytes equal
 //   to the new ones make no backup and no write at all.
+// - A save is whole only once the folder holding the new name is flushed
+//   to disk: a folder that cannot be flushed fails the save (the new file
+//   is then in place, `written` says so, but may not survive a crash).
 // - Names of any length the folder takes have backups (sibling_name.h).
 // - A folder the process may not write (with a file in it that it may)
 //   cannot hold a temporary file or a backup: the call fails and the file
@@ -46,7 +49,9 @@
 
 #include <string>
 
+#include "fileio/file_rights.h"
 #include "fileio/link_policy.h"
+#include "fileio/regular_file.h"
 
 #pragma GCC visibility push(default)
 namespace kzx7 {
@@ -62,13 +67,13 @@ struct replace_report {
     std::string message;     // what failed, when !ok
     bool written = false;    // false when the file already held the bytes
     std::string backup;      // the backup made (NAME.bak1), else empty
+    // The file that holds the bytes once ok, as it was written.
+    file_identity identity;
+    file_rights rights;
 };
 
 replace_report replace_file_contents(const std::string& path, const std::string& bytes,
                                      const replace_options& options = {});
-
-// The start of the names of the temporary files made beside `target`.
-std::string temporary_prefix(const std::string& target);
 
 }  // namespace kzx7
 #pragma GCC visibility pop

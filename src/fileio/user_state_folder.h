@@ -8,9 +8,15 @@
 #pragma GCC visibility push(default)
 namespace kzx7 {
 
-// Makes the folder when missing (readable by its user alone) and returns
-// it; "" with `error` set when it cannot be made or is not this user's own
-// folder (a link, another user's, something else).
+// Makes the folder when missing (readable by its user alone) and opens it
+// (O_RDONLY | O_DIRECTORY): the descriptor, with `path` set; or -1 with
+// `error` set when it cannot be made or is not this user's own folder. The
+// folders below the home (or $XDG_STATE_HOME) are each opened inside the
+// one before without following a link, and checked on what was opened: a
+// link, or a folder of another user, at any of them is refused.
+int open_user_state_folder(std::string& path, std::string& error);
+
+// The same, as a path ("" with `error` set).
 std::string user_state_folder(std::string& error);
 
 // The folder's path, made or not ("" when there is no home to put it in).

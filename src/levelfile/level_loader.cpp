@@ -62,7 +62,10 @@ load_report load_level_file(const std::string& path, level& lvl, level_settings&
         report.problem = {0, file.error};
         return report;
     }
-    return load_level_text(file.bytes, lvl, settings, keep_fields);
+    load_report report = load_level_text(file.bytes, lvl, settings, keep_fields);
+    report.identity = file.identity;
+    report.rights = file.rights;
+    return report;
 }
 
 }  // namespace kzx7

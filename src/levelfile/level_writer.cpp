@@ -24,7 +24,7 @@ save_report save_level_file(const std::string& path, const level& lvl, const lev
 
 save_report save_level_text(const std::string& path, const std::string& text, const replace_options& options) {
     const replace_report r = replace_file_contents(path, text, options);
-    return {r.ok, r.message, r.backup};
+    return {r.ok, r.message, r.backup, r.identity, r.rights};
 }
 
 }  // namespace kzx7

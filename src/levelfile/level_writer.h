@@ -17,6 +17,9 @@ struct save_report {
     bool ok = false;
     std::string message;  // what failed, when !ok
     std::string backup;   // the backup made of the old file, else empty
+    // The file that holds the level once ok (safe_replace.h).
+    file_identity identity;
+    file_rights rights;
 };
 
 // Writes the level to `path`. On failure the file at `path` is untouched

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/regular_file.h"
 #include "levelfile/field_seen.h"
 
 #pragma GCC visibility push(default)
@@ -33,6 +34,10 @@ struct load_report {
     std::vector<load_note> notes;  // the first max_notes of them
     int notes_left_out = 0;        // how many more there were
     std::vector<field_seen> fields;  // every field read, in order, when the loader was asked for them
+    // The file a load from a file read, whatever its contents: which file
+    // it was and its rights, from the descriptor that was read.
+    file_identity identity;
+    file_rights rights;
 
     static constexpr int max_notes = 50;
 

@@ -383,6 +383,18 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def wait_until(condition, timeout=10.0):
+    """Polls `condition` until it holds or `timeout` seconds have passed;
+    returns whether it held. A test waits for the state it needs this way
+    instead of sleeping for a time that a busy machine may exceed."""
+    end = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def editor_cell_centre(x, y, view=(25, 25)):
     """The window pixel at the middle of cell (x, y) as the editor draws the
     grid for a view centre (the start-up centre is (25, 25))."""

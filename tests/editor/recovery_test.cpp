@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "editor_fixture.h"
 #include "level_compare.h"
 #include "levelfile/level_writer.h"
+#include "editor/level_io.h"
 
 using namespace kzx7;
 
@@ -128,7 +130,7 @@ TEST_F(Recovery, WrittenOnlyWhenTheLevelDiffersFromTheLastSavedOrLoaded) {
             unlink(level_name);
         c.session();
         const std::string file_before = file_bytes(level_name);
-        const kept_work k = keep_unsaved_changes(*s);
+        const kept_work k = keep_unsaved_changes(s->doc);
         EXPECT_EQ(file_bytes(level_name), file_before);
         EXPECT_EQ(file_bytes(recover), "an earlier recovery");
         if (c.written) {
@@ -183,7 +185,7 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
         ed.s = std::make_unique<editor_state>(project_textures(), level);
         EditorTest::SetUp();
         paint(22, 22);
-        const kept_work k = keep_unsaved_changes(*s);
+        const kept_work k = keep_unsaved_changes(s->doc);
         EXPECT_EQ(k.result, c.result) << k.line;
         EXPECT_NE(k.line.find(c.said), std::string::npos) << k.line;
         const std::vector<std::string> files = recovery_files(level);
@@ -210,13 +212,13 @@ TEST_F(Recovery, TheWorkGoesToThePerUserFolderWhenItCannotStayBesideTheLevel) {
 TEST_F(Recovery, ASecondRequestLeavesWithoutTheWorkOnlyUntilTheLevelIsSaved) {
     drop_warning warning;
     paint(22, 22);
-    EXPECT_FALSE(leave_without_work(warning, *s));
-    EXPECT_TRUE(leave_without_work(warning, *s));
+    EXPECT_FALSE(leave_without_work(warning, s->doc));
+    EXPECT_TRUE(leave_without_work(warning, s->doc));
     remember_level_as_saved(s->doc);  // F2 after the warning
     paint(23, 23);
-    EXPECT_FALSE(leave_without_work(warning, *s));
+    EXPECT_FALSE(leave_without_work(warning, s->doc));
     paint(24, 24);
-    EXPECT_TRUE(leave_without_work(warning, *s));
+    EXPECT_TRUE(leave_without_work(warning, s->doc));
 }
 
 TEST(RecoveryReminder, SaysHowToOpenTheRecoveryFile) {
@@ -249,7 +251,7 @@ TEST_F(Recovery, EverySessionsRecoveryIsKeptAndListedNewestFirst) {
         ed.s = std::make_unique<editor_state>(project_textures(), level_name);
         EditorTest::SetUp();
         paint(22 + session, 22);
-        EXPECT_EQ(keep_unsaved_changes(*s).result, kept_work::kept);
+        EXPECT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
     }
     struct timespec times[2] = {{1000, 0}, {1000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, recover.c_str(), times, 0), 0);  // the first session's is the oldest
@@ -267,6 +269,127 @@ TEST_F(Recovery, EverySessionsRecoveryIsKeptAndListedNewestFirst) {
     EXPECT_EQ(line, "\"" + recover2 + "\", \"" + per_user + "\", \"" + recover +
                         "\" hold changes left unsaved by earlier sessions, newest first: open the newest with \"kzx7lev " +
                         recover2 + "\"");
+}
+
+// A recovery is its user's alone: it takes its rights from the level file
+// the editor read (that descriptor, never the name opened again), and only
+// when that file is the user's own; beside another user's link, or with no
+// file read, it is made for the user alone.
+class RecoveryRights : public Recovery {
+protected:
+    static constexpr uid_t other_user = 4321;
+    const std::string shared = here() + "/recovery-shared";
+    void SetUp() override {
+        Recovery::SetUp();
+        ASSERT_EQ(system(("rm -rf " + shared).c_str()), 0);
+        ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
+        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(system(("rm -rf " + shared).c_str()), 0);
+        Recovery::TearDown();
+    }
+    // Another user's file at `name` in the shared folder, open to all, with
+    // an ACL entry and an attribute of its own.
+    std::string foreign_file(const std::string& name) {
+        const std::string path = shared + "/" + name;
+        write_file(path, level_text(level(), level_settings::from_globals()));
+        EXPECT_EQ(chmod(path.c_str(), 0666), 0);
+        EXPECT_EQ(system(("setfacl -m u:" + std::to_string(other_user) + ":rw " + path).c_str()), 0);
+        EXPECT_EQ(setxattr(path.c_str(), "user.planted", "yes", 3, 0), 0);
+        EXPECT_EQ(chown(path.c_str(), other_user, other_user), 0);
+        return path;
+    }
+    // What the recovery of the level at `level_path` ends up with.
+    struct rights_seen {
+        uid_t owner;
+        mode_t mode;
+        bool acl, planted;
+    };
+    rights_seen recovery_rights(const std::string& level_path) {
+        const std::vector<std::string> files = recovery_files(level_path);
+        EXPECT_EQ(files.size(), 1u);
+        if (files.empty()) return {};
+        struct stat st;
+        EXPECT_EQ(stat(files[0].c_str(), &st), 0);
+        char value[64];
+        const bool acl = getxattr(files[0].c_str(), "system.posix_acl_access", value, sizeof value) >= 0;
+        const bool planted = getxattr(files[0].c_str(), "user.planted", value, sizeof value) >= 0;
+        return {st.st_uid, static_cast<mode_t>(st.st_mode & 07777), acl, planted};
+    }
+    void edit_and_leave(const std::string& level_path) {
+        ed.s = std::make_unique<editor_state>(project_textures(), level_path);
+        EditorTest::SetUp();
+        load_editor_level(s->doc, s->notice, level_path, &why);
+        paint(22, 22);
+        ASSERT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
+    }
+    std::string why;
+};
+
+TEST_F(RecoveryRights, BesideAnotherUsersLinkTheRecoveryIsTheUsersAlone) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const std::string target = foreign_file("theirs.map");
+    const std::string link = shared + "/level.map";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), other_user, other_user), 0);
+    edit_and_leave(link);
+    EXPECT_NE(why.find("refusing to follow the symbolic link"), std::string::npos) << why;
+    const rights_seen r = recovery_rights(link);
+    EXPECT_EQ(r.owner, geteuid());
+    EXPECT_EQ(r.mode & 077, 0u) << std::oct << r.mode;
+    EXPECT_FALSE(r.acl);
+    EXPECT_FALSE(r.planted);
+}
+
+TEST_F(RecoveryRights, ALevelOfAnotherUserReadAsItIsGivesNoRightsAway) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const std::string level_path = foreign_file("level.map");
+    edit_and_leave(level_path);
+    EXPECT_EQ(why, "");
+    const rights_seen r = recovery_rights(level_path);
+    EXPECT_EQ(r.owner, geteuid());
+    EXPECT_EQ(r.mode & 077, 0u) << std::oct << r.mode;
+    EXPECT_FALSE(r.acl);
+    EXPECT_FALSE(r.planted);
+}
+
+// The user's own level keeps its rights in the recovery, taken when it
+// was read: a link swapped in at its name afterwards changes nothing.
+TEST_F(RecoveryRights, TheUsersOwnLevelGivesTheRightsItWasReadWith) {
+    const std::string level_path = shared + "/mine.map";
+    write_file(level_path, level_text(level(), level_settings::from_globals()));
+    ASSERT_EQ(chmod(level_path.c_str(), 0640), 0);
+    ed.s = std::make_unique<editor_state>(project_textures(), level_path);
+    EditorTest::SetUp();
+    ASSERT_TRUE(load_editor_level(s->doc, s->notice, level_path, &why)) << why;
+    const std::string target = shared + "/open.map";
+    write_file(target, "open to all");
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(unlink(level_path.c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), level_path.c_str()), 0);
+    paint(22, 22);
+    ASSERT_EQ(keep_unsaved_changes(s->doc).result, kept_work::kept);
+    const rights_seen r = recovery_rights(level_path);
+    EXPECT_EQ(r.owner, geteuid());
+    EXPECT_EQ(r.mode, 0640u) << std::oct << r.mode;
+}
+
+// Only the user's own recovery files are offered at start; another user's,
+// even a newer one, is named as theirs.
+TEST_F(Recovery, AnotherUsersNewerRecoveryIsNotOffered) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    write_file(recover, "mine");
+    write_file(recover2, "theirs");
+    ASSERT_EQ(chown(recover2.c_str(), 4321, 4321), 0);
+    struct timespec older[2] = {{1000, 0}, {1000, 0}}, newer[2] = {{2000, 0}, {2000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, recover.c_str(), older, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, recover2.c_str(), newer, 0), 0);
+    EXPECT_EQ(recovery_files(level_name), (std::vector<std::string>{recover}));
+    const std::string line = recovery_reminder(level_name);
+    EXPECT_NE(line.find("open it with \"kzx7lev " + recover + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"" + recover2 + "\" belongs to another user"), std::string::npos) << line;
+    EXPECT_EQ(line.find("kzx7lev " + recover2), std::string::npos) << line;
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     press(s, *ctrl("Shift_L", "z"))
     check(s.shot("safety_drag_redone_shift").data == painted.data, "Ctrl+Shift+Z redid it too")
     press(s, "F2")
+    # The save is whole on disk (written and synced) before Esc is pressed.
+    check(kzx7e2e.wait_until(lambda: os.path.exists(os.path.join(s.workdir, "kzx7.map"))),
+          "F2 wrote kzx7.map; beside it: %r; stderr: %r" % (sorted(os.listdir(s.workdir)), s.stderr()))
     press(s, "Escape")
     check(s.wait_exit() == 0, "Esc ends the editor with status 0")
     expected = level_file({**PRESETS, **cells})
@@ -162,10 +165,11 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
           "one line says where: %r" % err)
     check(sorted(os.listdir(s.workdir)) == [".stderr", "textures.dat"], "nothing was written beside the level")
 
-# ... and a start there lists it.
+# ... and that user's next start there lists it (a recovery is offered to
+# its own user only).
 with kzx7e2e.Session(args, "kzx7lev", workdir=s.workdir) as s2:
     s2.env["XDG_STATE_HOME"] = state
-    s2.start()
+    s2.start(prefix=kzx7e2e.UNPRIVILEGED)
     press(s2, "Escape")
     check(s2.wait_exit() == 0, "the editor ends")
     check(kept[0] in s2.stderr() and "open it with" in s2.stderr(), "the start lists it: %r" % s2.stderr())
@@ -256,6 +260,24 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
           "a lost display: kzx7.map.recover2 holds the edited level")
     check("the connection to the display was lost; the unsaved changes are in \"kzx7.map.recover2\"" in s.stderr(),
           "and says so: %r" % s.stderr())
+
+# Lost in the middle of a held rectangle: the recovery is the level of the
+# last whole frame, the rectangle not yet part of it.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    s.start()
+    click(s, *editor_cell_centre(25, 21))
+    s.move(*editor_cell_centre(20, 22))
+    time.sleep(HOLD)
+    s.key_down("r")
+    s.button_down(1)
+    time.sleep(HOLD)
+    s.move(*editor_cell_centre(22, 23))
+    time.sleep(HOLD)
+    s.xvfb.terminate()
+    status = s.wait_exit()
+    check(status == 1, "a display lost during a rectangle ends the editor with status 1 (got %s)" % status)
+    check(read_text(os.path.join(s.workdir, "kzx7.map.recover")) == level_file({**PRESETS, (25, 21): "10,256"}),
+          "a display lost during a rectangle: kzx7.map.recover holds the level of the last whole frame")
 
 # 3. A second level file edited by name; the viewer walks through it.
 SECOND = level_file({(26, 24): "30,270"}, name="Second,0")

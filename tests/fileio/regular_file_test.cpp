@@ -1,5 +1,6 @@
 #include "fileio/regular_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -80,14 +81,30 @@ TEST(RegularFile, ReadsAtMostTheLimit) {
     }
 }
 
-// A symbolic link to a regular file is read through.
+// A symbolic link to a regular file is read through, link after link, and
+// so is the name of an open file (/proc/self/fd/N, /dev/stdin), which only
+// the system can follow; what is read is told by the file itself.
 TEST(RegularFile, FollowsSymbolicLinks) {
     write_file("target.txt", "level");
     unlink("link.txt");
+    unlink("link2.txt");
     ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
-    const file_read r = read_regular_file("link.txt", 100);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.bytes, "level");
+    ASSERT_EQ(symlink("link.txt", "link2.txt"), 0);
+    const int open_file = open("target.txt", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(open_file, 0);
+    struct stat st;
+    ASSERT_EQ(stat("target.txt", &st), 0);
+    for (const std::string& path : {std::string("link.txt"), std::string("link2.txt"),
+                                    "/proc/self/fd/" + std::to_string(open_file),
+                                    "/dev/fd/" + std::to_string(open_file)}) {
+        const file_read r = read_regular_file(path, 100);
+        ASSERT_TRUE(r.ok) << path << ": " << r.error;
+        EXPECT_EQ(r.bytes, "level") << path;
+        EXPECT_EQ(r.identity.inode, st.st_ino) << path;
+        EXPECT_EQ(r.identity.size, 5u) << path;
+        EXPECT_EQ(r.rights.mode, st.st_mode & 07777) << path;
+    }
+    close(open_file);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "fileio/safe_replace.h"
+#include "fileio/sibling_name.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST_F(SafeReplace, LeftoversOfDeadProcessesAreRemoved) {
     const std::string live = ".kzx7-1-1";  // init runs as long as the machine
     const std::string alike = ".kzx7-notes";
     for (const std::string& name : {dead, live, alike}) write_file(dir + "/" + name, "x");
-    EXPECT_EQ(temporary_prefix(path), ".kzx7-");
+    EXPECT_STREQ(temporary_name_start, ".kzx7-");
 
     ASSERT_TRUE(replace_file_contents(path, "level").ok);
     std::vector<std::string> expected = {alike, live, "level.txt"};

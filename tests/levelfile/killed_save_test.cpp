@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "level_compare.h"
+#include "fileio/sibling_name.h"
 #include "levelfile/level_loader.h"
 #include "levelfile/level_writer.h"
 
@@ -54,7 +55,7 @@ std::string loaded_name(const std::string& path) {
 TEST(KilledSave, RandomKillsLeaveAWholeLevelAndTheNextSaveCleansUp) {
     ASSERT_EQ(system("rm -rf kill-test && mkdir kill-test"), 0);
     const std::string path = "kill-test/kzx7.map";
-    const std::string prefix = temporary_prefix(path);
+    const std::string prefix = temporary_name_start;
     const std::unique_ptr<level> levels[2] = {level_named("Even", 10), level_named("Odd", 20)};
     ASSERT_TRUE(save_level_file(path, *levels[0], settings).ok);
 

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include "fileio/file_rights.h"
+
 namespace kzx7 {
 
 // `like_fd` is the old file, open, and `like` its status. With
@@ -19,5 +21,12 @@ namespace kzx7 {
 // where the system lets the process set them; a new file that inherited
 // a folder's default ACL the old file does not have loses it.
 void give_rights_of(int fd, int like_fd, const struct stat& like, bool take_owner);
+
+// The same from rights taken earlier (file_rights.h).
+void give_rights(int fd, const file_rights& like, bool take_owner);
+
+// A file for this user alone: read and write for its owner at most (less
+// what the umask took when it was made), no ACL, no extended attribute.
+void keep_private(int fd);
 
 }  // namespace kzx7
