@@ -9,23 +9,6 @@
 
 namespace kzx7 {
 
-namespace {
-
-// A row of a cell: in whole 8-byte words (the last overlapping the one
-// before), which the compiler keeps inline; cells of 9 and 25 pixels cost
-// a call to memcpy each row otherwise.
-inline void copy_row(unsigned char* to, const unsigned char* from, int n) {
-    if (n < 8) {
-        std::memcpy(to, from, static_cast<std::size_t>(n));
-        return;
-    }
-    int i = 0;
-    for (; i + 8 <= n; i += 8) std::memcpy(to + i, from + i, 8);
-    if (i < n) std::memcpy(to + n - 8, from + n - 8, 8);
-}
-
-}  // namespace
-
 void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, int left, int top) {
     draw_cell_picture(target, square, side, small, left, top, top_cell_pixels);
 }
@@ -37,7 +20,7 @@ void draw_cell_picture(BITMAP* target, BITMAP* square, int side, BITMAP* small, 
                                      : l >= 0 && t >= 0 && l + cell <= target->w && t + cell <= target->h;
     if (inside && small && is_memory_bitmap(target) && bitmap_color_depth(target) == 8) {
         // What blit does between two 8-bit memory bitmaps, row by row.
-        for (int row = 0; row < cell; row++) copy_row(target->line[top + row] + left, small->line[row], cell);
+        for (int row = 0; row < cell; row++) copy_cell_row(target->line[top + row] + left, small->line[row], cell);
     } else if (inside && small) {
         blit(small, target, 0, 0, left, top, cell, cell);
     } else {

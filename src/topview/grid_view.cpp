@@ -77,20 +77,28 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
                  int cell_pixels) {
     if (cell_pixels == top_cell_pixels) return draw_map_2d(target, grid, view_center, angle, pictures);
     if (cell_pixels <= 0) return true;
-    // Every cell whose square reaches the target, column by column as at 50.
-    // At 9 pixels that is every cell of the level, so what the last wall
-    // looked up (its pictures, whether its label fits) serves the next.
+    // Every cell whose square reaches the target. A label is drawn only
+    // where it fits its cell, so no cell covers another and the order is
+    // free: row by row, which writes the target's lines in runs. At 9
+    // pixels that is every cell of the level, so what the last wall looked
+    // up (its pictures, whether its label fits) serves the next.
     const top_view_area area = top_view_area_of(target, cell_pixels);
     const top_cell_corner origin = top_cell_corner_at(0, 0, view_center, cell_pixels);
     int last_k = -1, last_height = 0;
     BITMAP *square = nullptr, *small = nullptr;
     bool label_fits_cell = false, label_known = false;
-    for (int x = 0; x < grid_size; x++) {
-        const long long left = origin.left + static_cast<long long>(cell_pixels) * x;
-        if (left + cell_pixels <= area.left || left > area.right) continue;
-        for (int y = 0; y < grid_size; y++) {
-            const long long top = origin.top + static_cast<long long>(cell_pixels) * y;
-            if (top + cell_pixels <= area.top || top > area.bottom) continue;
+    // A square wholly inside an 8-bit memory target is copied row by row
+    // right here, as draw_cell_picture would.
+    const bool direct = is_memory_bitmap(target) && bitmap_color_depth(target) == 8;
+    const long long inside_left = target->clip ? target->cl : 0, inside_top = target->clip ? target->ct : 0;
+    const long long inside_right = target->clip ? target->cr : target->w,
+                    inside_bottom = target->clip ? target->cb : target->h;
+    for (int y = 0; y < grid_size; y++) {
+        const long long top = origin.top + static_cast<long long>(cell_pixels) * y;
+        if (top + cell_pixels <= area.top || top > area.bottom) continue;
+        for (int x = 0; x < grid_size; x++) {
+            const long long left = origin.left + static_cast<long long>(cell_pixels) * x;
+            if (left + cell_pixels <= area.left || left > area.right) continue;
             const mappart& cell = grid[x][y];
             if (!is_wall(cell)) continue;
             if (is_texture_code(cell.code)) {
@@ -100,9 +108,14 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
                     square = square_picture(pictures, k);
                     small = square ? zoomed_picture(pictures, k, cell_pixels) : nullptr;
                 }
-                if (square)
+                if (square && small && direct && left >= inside_left && top >= inside_top &&
+                    left + cell_pixels <= inside_right && top + cell_pixels <= inside_bottom) {
+                    for (int row = 0; row < cell_pixels; row++)
+                        copy_cell_row(target->line[top + row] + left, small->line[row], cell_pixels);
+                } else if (square) {
                     draw_cell_picture(target, square, pictures.square_side, small, static_cast<int>(left),
                                       static_cast<int>(top), cell_pixels);
+                }
             }
             if (!label_known || cell.height != last_height) {
                 label_known = true;
