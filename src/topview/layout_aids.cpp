@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/cell_geometry.h"
 #include "model/object.h"
@@ -158,13 +159,16 @@ void draw_layout_ground(BITMAP* target, grid_row* grid, vector view_center, int 
             if (from <= to) vline(target, static_cast<int>(x), from, to, grid_line_colour);
             return;
         }
-        // Straight into the memory: vline() pays a bank switch per pixel.
+        // Straight into the memory: vline() and hline() pay a bank switch a call.
         for (int y = from; y <= to; y++) target->line[y][x] = grid_line_colour;
     };
     auto row = [&](long long y, long long x0, long long x1) {
         if (y < t || y > b) return;
         const long long from = std::max<long long>(x0, l), to = std::min<long long>(x1, r);
-        if (from <= to)
+        if (from > to) return;
+        if (direct)
+            std::memset(target->line[y] + from, grid_line_colour, static_cast<std::size_t>(to - from + 1));
+        else
             hline(target, static_cast<int>(from), static_cast<int>(y), static_cast<int>(to), grid_line_colour);
     };
     for (int x = 0; x < grid_size; x++) {
