@@ -84,16 +84,18 @@ void build_settings_window(GUI_window& w, int last_texture) {
     values.color = text_colour;
 }
 
-void settings_to_window(GUI_window& w) {
+void settings_to_window(GUI_window& w, const level_settings& shown) {
     GUI_object* c = w.objects;
+    const int style = shown.of(skyboxtype), sky = shown.of(topcolor), ground = shown.of(bottomcolor),
+              sun = shown.of(moon_sun);
     // A style outside 0..5 draws like its nearest end (the renderer treats
     // below 0 as 0 and above 5 as "no sky"); the list shows the nearest row.
-    c[sc_style].value = clamp(skyboxtype, 0, sky_style_count - 1);
-    c[sc_sky].value = clamp(topcolor, c[sc_sky].minval, c[sc_sky].maxval);
-    c[sc_ground].value = clamp(bottomcolor, c[sc_ground].minval, c[sc_ground].maxval);
-    c[sc_sun].value = clamp(moon_sun, c[sc_sun].minval, c[sc_sun].maxval);
-    std::snprintf(c[sc_values].text, sizeof c[sc_values].text, "Style %d  Sky %d  Ground %d  Sun %d", skyboxtype,
-                  topcolor, bottomcolor, moon_sun);
+    c[sc_style].value = clamp(style, 0, sky_style_count - 1);
+    c[sc_sky].value = clamp(sky, c[sc_sky].minval, c[sc_sky].maxval);
+    c[sc_ground].value = clamp(ground, c[sc_ground].minval, c[sc_ground].maxval);
+    c[sc_sun].value = clamp(sun, c[sc_sun].minval, c[sc_sun].maxval);
+    std::snprintf(c[sc_values].text, sizeof c[sc_values].text, "Style %d  Sky %d  Ground %d  Sun %d", style, sky,
+                  ground, sun);
 }
 
 settings_values window_values(const GUI_window& w) {
@@ -101,17 +103,18 @@ settings_values window_values(const GUI_window& w) {
     return {c[sc_style].value, c[sc_sky].value, c[sc_ground].value, c[sc_sun].value};
 }
 
-void window_to_settings(GUI_window& w, const settings_values& before, const level_settings& saved) {
+void window_to_settings(GUI_window& w, const settings_values& before, const level_settings& saved,
+                        level_settings& shown) {
     if (w.objects[sc_restore].state != 0) {
-        saved.apply_to_globals();
+        shown = saved;
     } else {
         const settings_values now = window_values(w);
-        if (now.style != before.style) skyboxtype = now.style;
-        if (now.sky != before.sky) topcolor = now.sky;
-        if (now.ground != before.ground) bottomcolor = now.ground;
-        if (now.sun != before.sun) moon_sun = now.sun;
+        if (now.style != before.style) shown.of(skyboxtype) = now.style;
+        if (now.sky != before.sky) shown.of(topcolor) = now.sky;
+        if (now.ground != before.ground) shown.of(bottomcolor) = now.ground;
+        if (now.sun != before.sun) shown.of(moon_sun) = now.sun;
     }
-    settings_to_window(w);
+    settings_to_window(w, shown);
 }
 
 void draw_settings_swatches(BITMAP* target, const GUI_window& w) {

@@ -1,7 +1,7 @@
 // The viewer's settings window, made of the GUI toolkit's controls: the sky
 // style as a list, the sky and ground colours and the sun or moon texture
 // as sliders, and a button that brings back the level's own settings. The
-// window changes the world settings at once; nothing is ever saved.
+// window changes the settings the view shows at once; nothing is ever saved.
 #pragma once
 
 #include "gui/rere.h"
@@ -33,14 +33,15 @@ struct settings_values {
 };
 settings_values window_values(const GUI_window& w);
 
-// The world settings into the controls (values clamped into their ranges)
+// The settings shown into the controls (values clamped into their ranges)
 // and the values label. Runs before the window's pass of the frame.
-void settings_to_window(GUI_window& w);
+void settings_to_window(GUI_window& w, const level_settings& shown);
 // After the window's pass: each control whose value the pass changed from
-// `before` sets its world setting, so a setting outside a control's range
-// stays as it is until the user moves that control. While the restore
-// button is down, `saved` is applied instead.
-void window_to_settings(GUI_window& w, const settings_values& before, const level_settings& saved);
+// `before` sets its setting in `shown`, so a setting outside a control's
+// range stays as it is until the user moves that control. While the
+// restore button is down, `shown` takes `saved` instead.
+void window_to_settings(GUI_window& w, const settings_values& before, const level_settings& saved,
+                        level_settings& shown);
 
 // Colour swatches beside the two colour sliders, drawn over the open window.
 void draw_settings_swatches(BITMAP* target, const GUI_window& w);

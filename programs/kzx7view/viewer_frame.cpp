@@ -32,7 +32,7 @@ void handle_command_keys(viewer_state& v) {
     if (vkey(settings_key)) {
         GUI_window& w = v.windows[0];
         w.open = !w.open;
-        if (w.open) settings_to_window(w);
+        if (w.open) settings_to_window(w, v.shown);
     }
     if (vkey(reload_key)) reload_and_tell(v);
 }
@@ -92,10 +92,12 @@ void draw_viewer(viewer_state& v, BITMAP* target, double dt) {
 
 void run_settings_window(viewer_state& v, BITMAP* target) {
     GUI_window& w = v.windows[0];
-    settings_to_window(w);
+    settings_to_window(w, v.shown);
     const settings_values before = window_values(w);
     do_multi_windows(target, v.skin, v.windows);
-    window_to_settings(w, before, v.saved);
+    level_settings shown = v.shown;
+    window_to_settings(w, before, v.saved, shown);
+    show_settings(v, shown);
     draw_settings_swatches(target, w);
 
     // The toolkit only reports that the title bar is held; the owner moves
@@ -131,7 +133,7 @@ std::string viewer_title(const viewer_state& v) {
     // command that would keep them in the file.
     if (v.windows[0].open)
         t += " - keep with: kzx7map set " + shell_word(v.level_path) + " " +
-             setting_assignments_text(level_settings::from_globals());
+             setting_assignments_text(v.shown);
     return t;
 }
 

@@ -8,7 +8,12 @@
 using namespace kzx7;
 
 viewer_state::viewer_state(DATAFILE* textures_, BITMAP* skin_, const std::string& level_path_)
-    : textures(textures_), pictures(textures_), skin(skin_), level_path(level_path_), saved(level_settings::from_globals()) {
+    : textures(textures_),
+      pictures(textures_),
+      skin(skin_),
+      level_path(level_path_),
+      saved(level_settings::from_globals()),
+      shown(saved) {
     fill_game_objects(objects, lvl);
     eye.pos = start_position(lvl);
     clear_sprites(sprites, sprite_list_size);
@@ -20,18 +25,23 @@ namespace {
 
 load_report read_level(viewer_state& v) {
     mark_file_read(v.level_watch, v.level_path);
-    level_settings settings = level_settings::from_globals();
+    level_settings settings = v.shown;
     load_report r = load_level_file(v.level_path, v.lvl, settings);
     if (!r.ok) return r;
     v.saved = settings;
-    settings.apply_to_globals();
+    show_settings(v, settings);
     v.level_loaded = true;
     fill_game_objects(v.objects, v.lvl);
-    settings_to_window(v.windows[0]);
+    settings_to_window(v.windows[0], v.shown);
     return r;
 }
 
 }  // namespace
+
+void show_settings(viewer_state& v, const level_settings& settings) {
+    v.shown = settings;
+    v.shown.apply_to_globals();
+}
 
 load_report load_viewer_level(viewer_state& v) {
     load_report r = read_level(v);

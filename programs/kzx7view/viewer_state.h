@@ -28,6 +28,10 @@ struct viewer_state {
     std::string level_path;
     level lvl;
     level_settings saved;      // the settings as the level file holds them
+    // The settings the view shows: the file's, or what the settings window
+    // made of them. The renderer reads the globals of world.h, which
+    // show_settings sets from this value, and nothing else in the viewer.
+    level_settings shown;
     bool level_loaded = false;
     file_watch level_watch;    // the level file as last read, to notice a new save
     object objects[numofobjs];
@@ -48,6 +52,9 @@ struct viewer_state {
 // the eye goes to the first Warp In. On failure the empty level stays, the
 // eye at the grid centre.
 load_report load_viewer_level(viewer_state& v);
+// The settings the view shows from now on, handed to the globals the
+// renderer reads: the only place the viewer writes them.
+void show_settings(viewer_state& v, const level_settings& settings);
 // Reads the level file again, all or nothing. On success the level, its
 // settings and a fresh object list (shooters unarmed, no projectiles) are
 // taken; the eye keeps its place and direction unless the place is now in a

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_bytes.h"
 #include "headless.h"
 #include "kzx7view/settings_window.h"
 #include "kzx7view/viewer_frame.h"
@@ -33,18 +34,6 @@ namespace {
 
 constexpr double dt = 0.05;
 const char* const map_file = "kzx7.map";
-
-std::string file_text(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_text(const char* path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 class ViewerFrame : public ::testing::Test {
 protected:
@@ -79,8 +68,8 @@ protected:
         shooter.amount = 1;
         lvl->object_count = 2;
         saved = {10, 20, 255, 2.0, 5.0, 1};
-        write_text(map_file, level_text(*lvl, saved));
-        original = file_text(map_file);
+        write_file(map_file, level_text(*lvl, saved));
+        original = file_bytes(map_file);
 
         topcolor = 99;  // whatever was set before the level was read
         v = std::make_unique<viewer_state>(project_textures(), skin);
@@ -192,7 +181,7 @@ TEST_F(ViewerFrame, ClicksInTheWindowChangeTheSkyAtOnceAndNeverTheFile) {
     click(w.x + restore.x + 20, w.y + restore.y + 10);
     EXPECT_EQ(skyboxtype, 1);
     EXPECT_EQ(topcolor, 10);
-    EXPECT_EQ(file_text(map_file), original);
+    EXPECT_EQ(file_bytes(map_file), original);
 }
 
 TEST_F(ViewerFrame, DraggingTheTitleBarMovesTheWindow) {
@@ -226,7 +215,7 @@ TEST_F(ViewerFrame, ReloadTakesAChangedFileAndKeepsTheEyeOutOfNewWalls) {
     changed.objects[1].tex = -1;
     s.of(skyboxtype) = 4;
     s.of(topcolor) = 3;
-    write_text(map_file, level_text(changed, s));
+    write_file(map_file, level_text(changed, s));
 
     tap(reload_key);
     EXPECT_EQ(skyboxtype, 4);
@@ -259,7 +248,7 @@ TEST_F(ViewerFrame, ABrokenFileOrNoFileLeavesTheLevelAsItWas) {
             ASSERT_EQ(unlink(map_file), 0);
             ASSERT_EQ(c.make(map_file), 0);
         } else {
-            write_text(map_file, cut);
+            write_file(map_file, cut);
         }
         tap(reload_key);
         EXPECT_EQ(v->lvl.name, "Room");
@@ -268,10 +257,10 @@ TEST_F(ViewerFrame, ABrokenFileOrNoFileLeavesTheLevelAsItWas) {
         EXPECT_EQ(count_shooters(v->objects), 1);
         EXPECT_EQ(std::strncmp(messchar, c.says, std::strlen(c.says)), 0) << messchar;
         if (!c.make) {
-            EXPECT_EQ(file_text(map_file), cut) << "the viewer never writes the level file";
+            EXPECT_EQ(file_bytes(map_file), cut) << "the viewer never writes the level file";
         }
         remove(map_file);
-        write_text(map_file, original);
+        write_file(map_file, original);
     }
 }
 
@@ -294,7 +283,7 @@ TEST_F(ViewerFrame, WalksByTheMeasuredFrameTimeFromTheFirstFrame) {
 
 // Saves as the editor makes them: a new file renamed over the old one.
 void save_by_rename(const std::string& text) {
-    write_text("kzx7.map.new", text);
+    write_file("kzx7.map.new", text);
     ASSERT_EQ(std::rename("kzx7.map.new", map_file), 0);
 }
 
@@ -317,12 +306,12 @@ TEST_F(ViewerFrame, ASaveOnDiskIsReadWithinAFewPollsWithoutR) {
     struct stat before;
     ASSERT_EQ(stat(map_file, &before), 0);
     messtime = 0;
-    save_by_rename(file_text(map_file));
+    save_by_rename(file_bytes(map_file));
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(utimensat(AT_FDCWD, map_file, times, 0), 0);
     frames(10);
     EXPECT_GT(messtime, 0) << "a file renamed over the level is a new save";
-    EXPECT_EQ(file_text(map_file), level_text(*changed_level, s)) << "the viewer never writes the level file";
+    EXPECT_EQ(file_bytes(map_file), level_text(*changed_level, s)) << "the viewer never writes the level file";
 }
 
 TEST_F(ViewerFrame, ASaveStillBeingWrittenIsWaitedForAndABrokenOneTriedOnce) {
@@ -332,16 +321,16 @@ TEST_F(ViewerFrame, ASaveStillBeingWrittenIsWaitedForAndABrokenOneTriedOnce) {
     ASSERT_TRUE(load_level_file(map_file, *changed_level, s).ok);
     changed_level->name = "Rebuilt";
     const std::string whole = level_text(*changed_level, s);
-    write_text(map_file, whole.substr(0, whole.size() / 2));
+    write_file(map_file, whole.substr(0, whole.size() / 2));
     frames(3);  // one poll sees half the file
     EXPECT_EQ(messtime, 0) << "not read yet: " << messchar;
-    write_text(map_file, whole);
+    write_file(map_file, whole);
     frames(10);
     EXPECT_EQ(v->lvl.name, "Rebuilt");
     EXPECT_STREQ(messchar, "Level reloaded") << "the half file was never read";
 
     // A save that stays broken: one failed read, the level kept, no retries.
-    write_text(map_file, whole.substr(0, whole.size() / 3));
+    write_file(map_file, whole.substr(0, whole.size() / 3));
     frames(10);
     EXPECT_EQ(std::strncmp(messchar, "Not reloaded: kzx7.map:", 23), 0) << messchar;
     EXPECT_EQ(v->lvl.name, "Rebuilt");
@@ -355,7 +344,7 @@ TEST_F(ViewerFrame, AViewerStartedBeforeTheFirstSaveShowsItFromTheWarpIn) {
     v = std::make_unique<viewer_state>(project_textures(), skin);
     ASSERT_FALSE(load_viewer_level(*v).ok);
     frames(10);
-    write_text(map_file, original);
+    write_file(map_file, original);
     frames(10);
     EXPECT_TRUE(v->level_loaded);
     EXPECT_EQ(v->lvl.name, "Room");

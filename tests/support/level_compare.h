@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_bytes.h"
 #include "model/level.h"
 
 using namespace kzx7;
@@ -44,16 +45,4 @@ inline std::string every_setting(const level_settings& s) {
             o << s.real[k] << ' ';
     }
     return o.str();
-}
-
-inline std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream o;
-    o << in.rdbuf();
-    return o.str();
-}
-
-inline void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
