@@ -4,8 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "screen/text_output.h"
 #include "model/world.h"
+#include "screen/frame_scale.h"
+#include "screen/text_output.h"
 
 using namespace kzx7;
 
@@ -34,7 +35,8 @@ void draw_stamp(const GUI_object& c, BITMAP* target, BITMAP*) {
 }
 
 void run_stamp(GUI_object& c) {
-    const bool inside = c.x < mouse_x && mouse_x < c.x + c.width && c.y < mouse_y && mouse_y < c.y + c.height;
+    const bool inside = c.x < frame_mouse_x() && frame_mouse_x() < c.x + c.width && c.y < frame_mouse_y() &&
+                        frame_mouse_y() < c.y + c.height;
     if ((mouse_b & 1) && !cursorpress && inside) c.value++;
 }
 
@@ -198,11 +200,11 @@ void update_demo(demo_state& demo) {
     // The toolkit only reports that the title bar is held; moving is ours.
     GUI_window& front = demo.windows[0];
     if (front.dragging) {
-        front.x += mouse_x - demo.last_mouse_x;
-        front.y += mouse_y - demo.last_mouse_y;
+        front.x += frame_mouse_x() - demo.last_mouse_x;
+        front.y += frame_mouse_y() - demo.last_mouse_y;
     }
-    demo.last_mouse_x = mouse_x;
-    demo.last_mouse_y = mouse_y;
+    demo.last_mouse_x = frame_mouse_x();
+    demo.last_mouse_y = frame_mouse_y();
 }
 
 void describe_demo(demo_state& demo, char* out, int size) {

@@ -1,5 +1,6 @@
 // The GUI toolkit's demo: three overlapping windows with every kind of
-// control on the 640 x 480 8-bit screen (a window unless --fullscreen), in
+// control on the 640 x 480 8-bit screen (a window, scaled up on a large
+// desktop or by --scale N, unless --fullscreen), in
 // the game's palette. Esc, a signal or the window's close button quits.
 // While nothing is pressed it draws only when the cursor turns.
 #include <allegro.h>
@@ -14,8 +15,11 @@
 #include "artwork/artwork_loading.h"
 #include "artwork/artwork_place.h"
 #include "demo_windows.h"
-#include "model/datafile_items.h"
+#include "fileio/printable_text.h"
 #include "gui/gui_cursor.h"
+#include "model/datafile_items.h"
+#include "model/world.h"
+#include "screen/frame_scale.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
 #include "screen/no_display.h"
@@ -23,7 +27,6 @@
 #include "screen/screen_options.h"
 #include "screen/text_output.h"
 #include "screen/window_title.h"
-#include "model/world.h"
 
 using namespace kzx7;
 
@@ -41,10 +44,11 @@ bool something_at(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool full_screen = take_fullscreen_option(argc, argv);
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: gui_demo [--fullscreen]\n%s\n", fullscreen_option_help);
-        return std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ? 0 : 2;
+    const screen_options shown = take_screen_options(argc, argv);
+    if (argc > 1 || !shown.problem.empty()) {
+        if (!shown.problem.empty()) std::fprintf(stderr, "gui_demo: %s\n", printable_text(shown.problem).c_str());
+        std::fprintf(stderr, "usage: gui_demo [--fullscreen] [--scale N]\n%s\n", screen_options_help);
+        return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) ? 0 : 2;
     }
     if (allegro_init() != 0) {
         std::fprintf(stderr, "gui_demo: %s%s\n", no_display_problem(std::getenv("DISPLAY")).c_str(),
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
     install_mouse();
     install_timer();
     set_color_depth(8);
-    const std::string mode_problem = set_game_screen_mode(full_screen);
+    const std::string mode_problem = set_game_screen_mode(shown.full_screen, shown.scale);
     if (!mode_problem.empty()) return fail(mode_problem.c_str());
     install_quit_request_handlers();
     watch_input_activity();
@@ -105,7 +109,7 @@ int main(int argc, char** argv) {
         clear_vkeybuf();
         if (key[KEY_F1] && !f1_was_down) reopen_all(*demo);
         f1_was_down = key[KEY_F1];
-        blit(back_buffer, screen, 0, 0, 0, 0, screen_x, screen_y);
+        present_frame(back_buffer, screen);
         rest(5);
     }
 

@@ -1,6 +1,6 @@
-// kzx7view [--fullscreen] [FILE]: opens the 640 x 480 8-bit screen (a window
-// unless --fullscreen), loads "textures.dat" and the GUI skin "skin.bmp"
-// from the working directory, reads the level file FILE ("kzx7.map" when
+// kzx7view [--fullscreen] [--scale N] [FILE]: opens the 640 x 480 8-bit
+// screen (a window showing it N times as large, unless --fullscreen), loads
+// "textures.dat" and the GUI skin "skin.bmp" from the working directory, reads the level file FILE ("kzx7.map" when
 // none is given) and lets the designer walk through the level until Esc, a
 // signal or the window's close button. It never writes the level. While
 // nothing is pressed and nothing moves, it only watches the level file.
@@ -50,19 +50,23 @@ int fail(const char* message) { return fail_game_screen("kzx7view", message); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool full_screen = take_fullscreen_option(argc, argv);
+    const screen_options shown = take_screen_options(argc, argv);
     const std::string purpose =
         std::string("Walks through the level in FILE (\"kzx7.map\" when none is given), reading it again\n"
                     "when it is saved (R: at once). Textures come from \"textures.dat\" and the GUI skin\n"
                     "from \"skin.bmp\" in the working folder, else from the package's share/kzx7.\n") +
-        fullscreen_option_help;
+        screen_options_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7view", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
+    if (!shown.problem.empty()) {
+        std::fprintf(stderr, "kzx7view: %s\n", printable_text(shown.problem).c_str());
+        return 2;
+    }
 
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7view", game, full_screen, find_artwork(texture_file_name))) return 1;
+    if (!open_game_screen("kzx7view", game, shown.full_screen, find_artwork(texture_file_name), shown.scale)) return 1;
     install_quit_request_handlers();
     watch_input_activity();
     BITMAP* back_buffer = game.back_buffer;

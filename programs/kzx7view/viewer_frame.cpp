@@ -11,8 +11,9 @@
 #include "match/fps_counter.h"
 #include "match/messages.h"
 #include "model/cell_geometry.h"
-#include "screen/text_output.h"
 #include "render/ray_view.h"
+#include "screen/frame_scale.h"
+#include "screen/text_output.h"
 
 using namespace kzx7;
 
@@ -101,7 +102,7 @@ void run_settings_window(viewer_state& v, BITMAP* target) {
 
     // The toolkit only reports that the title bar is held; the owner moves
     // the window, by the mouse's movement since the last frame.
-    const int mx = mouse_x, my = mouse_y;
+    const int mx = frame_mouse_x(), my = frame_mouse_y();
     if (w.open && w.dragging) {
         if (v.drag_mouse_x >= 0) {
             w.x += mx - v.drag_mouse_x;
@@ -160,7 +161,7 @@ bool run_viewer_frame(viewer_state& v, BITMAP* back, BITMAP* shown, double dt) {
     }
     clear_vkeybuf();
 
-    if (shown) blit(back, shown, 0, 0, 0, 0, screen_x, screen_y);
+    if (shown) present_frame(back, shown);
     FPS_loop();
     return !key[leave_key];
 }

@@ -16,9 +16,13 @@ bool live_object(const level& lvl, int i) { return i < lvl.object_count && lvl.o
 }  // namespace
 
 level_thing thing_at(const level& lvl, int sx, int sy, const vector& view_center) {
+    return thing_at(lvl, sx, sy, view_center, top_cell_pixels);
+}
+
+level_thing thing_at(const level& lvl, int sx, int sy, const vector& view_center, int cell_pixels) {
     // The screen position in cells, measured like the markers' middles.
-    const double mx = (sx - screen_x / 2.0) / top_cell_pixels + view_center.x - 0.5;
-    const double my = (sy - screen_y / 2.0) / top_cell_pixels + view_center.y - 0.5;
+    const double mx = (sx - screen_x / 2.0) / cell_pixels + view_center.x - 0.5;
+    const double my = (sy - screen_y / 2.0) / cell_pixels + view_center.y - 0.5;
     level_thing best;
     double best_distance = marker_reach;
     auto consider = [&](double x, double y, level_thing::kind_id kind, int index) {

@@ -16,6 +16,8 @@ struct level_thing {
 // those whose middle lies within 0.75 of a cell of it; a tie goes to the one
 // drawn last (points over objects, later slots over earlier ones).
 level_thing thing_at(const level& lvl, int screen_x, int screen_y, const vector& view_center);
+// The same with the view at `cell_pixels` a cell.
+level_thing thing_at(const level& lvl, int screen_x, int screen_y, const vector& view_center, int cell_pixels);
 // Where the thing's marker stands: its cell.
 grid_cell thing_cell(const level& lvl, level_thing t);
 

@@ -22,8 +22,13 @@
 #include "editor/texture_chooser.h"
 #include "editor/tools.h"
 #include "gui/rere.h"
+#include "editor/view_keys.h"
+#include "screen/frame_scale.h"
 #include "screen/text_output.h"
 #include "topview/grid_view.h"
+#include "topview/kind_list.h"
+#include "topview/layout_aids.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -131,10 +136,14 @@ static void right_button(editor_state& s, grid_cell c) {
 
 // The level and what every mode shows over it.
 static void draw_level_and_overlay(editor_state& s, BITMAP* back) {
-    // The level from above: cells, object markers, navigation points.
-    draw_map_2d(back, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures);
+    // The level from above: cells, object markers, navigation points, at
+    // the view's zoom (at 50 pixels a cell the game's routines), with the
+    // layout aids under and over them while they are on.
+    if (s.view.layout_aids) draw_layout_ground(back, s.doc.lvl.grid, s.view.center, s.view.zoom);
+    draw_map_2d(back, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures, s.view.zoom);
     draw_object_markers(s, back);
     draw_level_navs(s, back);
+    if (s.view.layout_aids) draw_layout_marks(back, s.doc.lvl, s.view.center, s.view.zoom);
     // The texture preview box and the mode's status texts.
     if (s.view.mode == mode_map || s.view.mode == mode_object) draw_texture_preview(s, back);
     if (s.view.mode == mode_map) draw_map_status(s, back);
@@ -151,7 +160,7 @@ static bool run_window_frame(editor_state& s, const editor_input& in, BITMAP* ba
     run_open_window(s, in, back);
     draw_cursor_circle(back, pointer_x(in), pointer_y(in));
     draw_notice(s.notice, back);
-    blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
+    present_frame(back, screen_target);
     clear_to_color(back, 0);
     // The toolkit's latches: the left button for fresh presses, the keys
     // let go for the next presses.
@@ -189,6 +198,8 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     std::string earlier_word = std::move(s.tools.message);
     s.tools.message = no_word_yet;
     const std::size_t done_before = s.doc.history.done, steps_before = s.doc.history.steps.size();
+    // While K is held the kind list takes the keys and the buttons.
+    const bool listing_kinds = held(in, editor_action::kind_list);
     draw_level_and_overlay(s, back);
     // Over the frame only while their key is held: a tool's preview, the
     // findings, the overview, the texture chooser (which covers all that is
@@ -197,26 +208,40 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     draw_tool_preview(s, in, back);
     if (held(in, editor_action::findings)) draw_findings(s, back);
     if (held(in, editor_action::overview)) draw_level_overview(s, back);
-    if (held(in, editor_action::texture_chooser)) draw_texture_chooser(s, in, back);
+    if (held(in, editor_action::texture_chooser) && !listing_kinds) draw_texture_chooser(s, in, back);
+    if (listing_kinds)
+        draw_kind_list(back, s.res.pictures, s.selection.sel2, kind_list_kind_at(pointer_x(in), pointer_y(in)));
     draw_cursor_circle(back, pointer_x(in), pointer_y(in));
-    if (!held(in, editor_action::texture_chooser)) draw_notice(s.notice, back);
+    if (!held(in, editor_action::texture_chooser) && !listing_kinds) draw_notice(s.notice, back);
     if (held(in, editor_action::key_help)) draw_key_help(s, back);
     // Show the frame; the back buffer starts the next one cleared.
-    blit(back, screen_target, 0, 0, 0, 0, screen_x, screen_y);
+    present_frame(back, screen_target);
     clear_to_color(back, 0);
-    // Keys: scrolling, texture and height, the selection values, the mode, undo.
-    handle_scroll_keys(s.view, s.latches.scroll, in);
-    handle_select_keys(s.selection, s.latches.select, s.res.texture_total, in);
-    handle_sel12_keys(s.selection, s.latches.sel12, in);
-    handle_sel34_keys(s.selection, s.latches.sel34, in);
-    handle_mode_keys(s.view, in);
-    handle_history_keys(s.doc, s.selection, s.latches.history, in);
-    follow_recovery_step(s);
-    handle_next_finding_key(s.view, s.doc, s.res.texture_total, in);
+    // Keys: scrolling, texture and height, the selection values, the mode,
+    // undo, the zoom, the wheel, the layout aids.
+    if (!listing_kinds) {
+        handle_scroll_keys(s.view, s.latches.scroll, in);
+        handle_select_keys(s.selection, s.latches.select, s.res.texture_total, in);
+        handle_sel12_keys(s.selection, s.latches.sel12, in);
+        handle_sel34_keys(s.selection, s.latches.sel34, in);
+        handle_mode_keys(s.view, in);
+        handle_history_keys(s.doc, s.selection, s.latches.history, in);
+        follow_recovery_step(s);
+        handle_next_finding_key(s.view, s.doc, s.res.texture_total, in);
+        handle_zoom_keys(s.view, s.latches.zoom, in);
+        handle_layout_aids_key(s.view, s.latches.layout_aids, in);
+    }
+    handle_wheel(s.view, s.latches, in);
+    handle_pan(s.view, s.latches, in);
     // The mouse; the cell is recomputed for each button from the
     // current mouse position and the view after this frame's scrolling.
-    // While Tab is held the buttons belong to the texture chooser.
-    if (held(in, editor_action::texture_chooser) || s.latches.chooser_owns_mouse) {
+    // While K is held the buttons belong to the kind list, while Tab is
+    // held to the texture chooser, until both are up.
+    if (listing_kinds || s.latches.kind_list_owns_mouse) {
+        if (listing_kinds && button_held(in, editor_action::left_button) && s.latches.chooser)
+            choose_kind_at(s.selection, s.res.texture_total, pointer_x(in), pointer_y(in));
+        if (edit_button_held(in)) s.latches.kind_list_owns_mouse = true;
+    } else if (held(in, editor_action::texture_chooser) || s.latches.chooser_owns_mouse) {
         if (held(in, editor_action::texture_chooser) && button_held(in, editor_action::left_button) &&
             s.latches.chooser)
             choose_texture_at(s.selection, s.res.texture_total, pointer_x(in), pointer_y(in));
@@ -234,6 +259,7 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     if (!edit_button_held(in)) {
         s.latches.mouse = true;
         s.latches.chooser_owns_mouse = false;
+        s.latches.kind_list_owns_mouse = false;
     }
     s.latches.chooser = !edit_button_held(in);
     note_tool_buttons(s.tools, !edit_button_held(in));
@@ -241,17 +267,19 @@ bool run_editor_frame(editor_state& s, const editor_input& in, BITMAP* back, BIT
     if (s.view.mode != mode_map || !edit_button_held(in)) history_record(s.doc.history, edited(s));
     // The file keys: F2 saves, then F3 loads, in every frame the key is down. A load is
     // one step of its own.
-    if (held(in, editor_action::load)) history_record(s.doc.history, edited(s));
-    if (handle_file_keys(s, in)) history_record(s.doc.history, edited(s));
-    // The windows and Ctrl+R; a window opened now takes the keys from the next frame.
-    handle_window_keys(s, in);
+    if (!listing_kinds) {
+        if (held(in, editor_action::load)) history_record(s.doc.history, edited(s));
+        if (handle_file_keys(s, in)) history_record(s.doc.history, edited(s));
+        // The windows and Ctrl+R; a window opened now takes the keys from the next frame.
+        handle_window_keys(s, in);
+    }
     follow_changes(s, std::move(earlier_word), done_before, steps_before);
     // A letter pressed under Ctrl does nothing else until it is released.
     mute_letters_under_ctrl(in.keys);
     // A load, an undo or a recovery taken may have changed the level's world settings.
     publish_world_settings(s.doc.settings);
-    // Esc ends the editor at the end of the frame.
-    return !held(in, editor_action::leave);
+    // Esc ends the editor at the end of the frame (not while the kind list takes the keys).
+    return listing_kinds || !held(in, editor_action::leave);
 }
 
 }  // namespace kzx7

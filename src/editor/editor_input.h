@@ -9,12 +9,13 @@
 
 #include "editor/key_mute.h"
 #include "editor/key_table.h"
+#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
 struct editor_input {
     const volatile char* keys;  // indexed by key code: non-zero while the key is down
-    const volatile int* x;      // the pointer on the screen
+    const volatile int* x;      // the pointer in the window
     const volatile int* y;
     const volatile int* buttons;  // bit 1 the left button, bit 2 the right one
     const volatile int* wheel;    // the wheel's position, for a zoom; no action reads it yet
@@ -48,7 +49,9 @@ inline bool edit_button_held(const editor_input& in) {
     return button_held(in, editor_action::left_button) || button_held(in, editor_action::right_button);
 }
 
-inline int pointer_x(const editor_input& in) { return *in.x; }
-inline int pointer_y(const editor_input& in) { return *in.y; }
+// The pointer in the frame's pixels: a window that shows the frame N
+// times as large reports N window pixels for each (frame_scale.h).
+inline int pointer_x(const editor_input& in) { return frame_pixel_of(*in.x); }
+inline int pointer_y(const editor_input& in) { return frame_pixel_of(*in.y); }
 
 }  // namespace kzx7

@@ -4,6 +4,7 @@
 
 #include "editor/held_view_state.h"
 #include "editor/mouse_cell.h"
+#include "model/top_view_scale.h"
 #include "model/vector.h"
 
 namespace kzx7 {
@@ -16,12 +17,16 @@ struct editor_view {
     // The overview (M held) and the findings (F4 held, F5).
     overview_state overview;
     findings_state findings;
-    // A zoom of the view from above goes here, beside the centre it scales
-    // about; the conversion from the screen to a cell below takes the view.
+    // Pixels a cell of the view from above (one of top_zoom_pixels); the
+    // centre stays on whole cells at every zoom.
+    int zoom = top_cell_pixels;
+    bool layout_aids = false;  // L: off at start
 };
 
 // The cell under screen position (x, y) in this view. The editor turns a
 // screen position into a cell only through here.
-inline grid_cell cell_under(int x, int y, const editor_view& view) { return cell_under(x, y, view.center); }
+inline grid_cell cell_under(int x, int y, const editor_view& view) {
+    return cell_under(x, y, view.center, view.zoom);
+}
 
 }  // namespace kzx7

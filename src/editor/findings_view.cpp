@@ -45,9 +45,9 @@ void draw_findings(const editor_state& s, BITMAP* target) {
     // The grid as draw_map_2d places it: the view centre's cell in the
     // middle of the screen.
     grid_placement at;
-    at.cell_pixels = top_cell_pixels;
-    at.left = screen_x / 2 - top_cell_pixels * static_cast<int>(s.view.center.x);
-    at.top = screen_y / 2 - top_cell_pixels * static_cast<int>(s.view.center.y);
+    at.cell_pixels = s.view.zoom;
+    at.left = screen_x / 2 - s.view.zoom * static_cast<int>(s.view.center.x);
+    at.top = screen_y / 2 - s.view.zoom * static_cast<int>(s.view.center.y);
     std::vector<finding_mark> marks;
     for (const level_finding& f : findings)
         if (f.has_cell()) marks.push_back({f.cell_x, f.cell_y, f.error});

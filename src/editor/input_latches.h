@@ -16,6 +16,17 @@ struct input_latches {
     // until both buttons are up: it never paints or places.
     bool chooser = true;
     bool chooser_owns_mouse = false;
+    bool zoom = true;         // - and =
+    bool layout_aids = true;  // L
+    // The same for the kind list (K held).
+    bool kind_list_owns_mouse = false;
+    // The wheel's position when it was last read; a notch moves it by one.
+    int wheel = 0;
+    bool wheel_read = false;
+    // A drag with the middle button: the frame pixel the view last moved
+    // from; the view moves by whole cells as the pointer moves past them.
+    bool panning = false;
+    int pan_x = 0, pan_y = 0;
 };
 
 }  // namespace kzx7

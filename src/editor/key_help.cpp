@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "editor/height_rule.h"
 #include "editor/key_table.h"
 #include "editor/nav_mode.h"
@@ -15,8 +17,8 @@ namespace kzx7 {
 namespace {
 
 constexpr int panel_left = 20, panel_top = 20, panel_right = 619;
-constexpr int line_step = 12;
-constexpr int tightest_step = 10;  // the font is 8 pixels high
+// Lines are 12 pixels apart, closer (down to 9) when that many would not fit the screen.
+constexpr int line_step = 12, closest_line_step = 9;
 constexpr int key_column = panel_left + 16;
 constexpr int text_column = key_column + 8 * 22;
 constexpr int text_chars = (panel_right - 8 - text_column) / 8;
@@ -106,10 +108,8 @@ std::vector<help_line> key_help_lines(const editor_state& s) {
 
 void draw_key_help(const editor_state& s, BITMAP* target) {
     const std::vector<help_line> lines = key_help_lines(s);
-    // The lines come closer when all of them would not fit the screen.
-    const int count = static_cast<int>(lines.size());
-    int step = line_step;
-    while (step > tightest_step && panel_top + 16 + count * step >= screen_y) step--;
+    const int count = std::max(1, static_cast<int>(lines.size()));
+    const int step = std::clamp((screen_y - 1 - panel_top - 16) / count, closest_line_step, line_step);
     const int bottom = panel_top + 8 + count * step + 8;
     rectfill(target, panel_left, panel_top, panel_right, bottom, Cblack);
     rect(target, panel_left, panel_top, panel_right, bottom, Cwhite);

@@ -59,6 +59,14 @@ const action_keys bindings[] = {
     {a::open_file, {KEY_O}, 0, true},
     {a::save_as, {KEY_S}, 0, true},  // with Shift
     {a::take_recovery, {KEY_R}, 0, true},
+    {a::zoom_out, {KEY_MINUS}, 0},
+    {a::zoom_in, {KEY_EQUALS}, 0},
+    {a::wheel, {0}, wheel_bit},
+    {a::wheel_zoom, {KEY_LCONTROL, KEY_RCONTROL}, 0},
+    {a::wheel_sideways, {KEY_LSHIFT, KEY_RSHIFT}, 0},
+    {a::pan, {0}, 4},
+    {a::layout_aids, {KEY_L}, 0},
+    {a::kind_list, {KEY_K}, 0},
 };
 static_assert(sizeof bindings / sizeof bindings[0] == static_cast<std::size_t>(editor_action::count),
               "one binding per action");
@@ -121,6 +129,18 @@ const std::vector<key_row> rows = {
     one_key(a::findings, " (held)", in_every_mode, "the checks' findings: rings on the grid, a list"),
     one_key(a::next_finding, "", in_every_mode, "the view to the next finding, named in the title",
             "the view to the next finding with a cell (with or without F4), named in the window title"),
+    one_key(a::kind_list, " (held)", in_every_mode, "the object kinds: a click chooses one",
+            "every object kind with its picture; a click chooses the kind, and its picture as the texture"),
+    one_key(a::layout_aids, "", in_every_mode, "layout aids: grid, edge, kinds, warps, links",
+            "layout aids on or off: grid lines, the grid's edge, each object's kind, Warp Point ends, link arrows"),
+    keys_named("-, =, Ctrl+wheel", {a::zoom_out, a::zoom_in, a::wheel_zoom, a::wheel}, in_every_mode,
+               "zoom out, in (the wheel: about the pointer)",
+               "zoom out, in among 50, 25 and 9 pixels a cell (at 9 the whole level shows); with the wheel the "
+               "cell under the pointer stays"),
+    keys_named("wheel, Shift+wheel", {a::wheel, a::wheel_sideways}, in_every_mode,
+               "scroll a cell a notch, up and down or sideways"),
+    keys_named("middle button", {a::pan}, in_every_mode, "drag: the view follows, a cell at a time",
+               "held and dragged: the level follows the pointer, a whole cell at a time"),
     keys_named("arrow keys", {a::scroll_up, a::scroll_down, a::scroll_left, a::scroll_right}, in_every_mode,
                "scroll the view one cell"),
     keys_named("1, 2, 3", {a::mode_map, a::mode_object, a::mode_nav}, in_every_mode, "Map, Object, Nav point mode"),
@@ -194,6 +214,10 @@ const char* key_name(int code) {
         {KEY_X, "X"},
         {KEY_Y, "Y"},
         {KEY_Z, "Z"},
+        {KEY_K, "K"},
+        {KEY_L, "L"},
+        {KEY_MINUS, "-"},
+        {KEY_EQUALS, "="},
     };
     for (const auto& [k, name] : names)
         if (k == code) return name;
@@ -204,6 +228,8 @@ const char* button_name(int bit) {
     switch (bit) {
         case 1: return "left button";
         case 2: return "right button";
+        case 4: return "middle button";
+        case wheel_bit: return "wheel";
         default: return nullptr;
     }
 }

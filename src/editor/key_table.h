@@ -60,7 +60,16 @@ enum class editor_action {
     open_file,        // Ctrl+O: another level file
     save_as,          // Ctrl+Shift+S: the level under another name
     take_recovery,    // Ctrl+R: the newest recovery of the level
-    count             // not an action: the number of actions
+    // The view from above at its zooms, scrolled with the wheel.
+    zoom_out,
+    zoom_in,
+    wheel,           // a notch: scroll one cell (the wheel is no key)
+    wheel_zoom,      // held with the wheel: zoom about the pointer
+    wheel_sideways,  // held with the wheel: scroll left and right
+    pan,             // held and dragged: the view follows the pointer
+    layout_aids,     // grid lines, the grid's edge, kind names, warp ends, link arrows
+    kind_list,       // held: the object kinds; a click chooses one
+    count            // not an action: the number of actions
 };
 
 // What an action reads: up to three Allegro key codes (any one held will
@@ -83,8 +92,10 @@ enum key_mode_bits : unsigned { in_map = 1, in_object = 2, in_nav = 4, in_every_
 // The name people know an Allegro key code by ("Page Up", "F2", ","), or
 // nullptr for a code no action is bound to.
 const char* key_name(int code);
-// The name of a mouse button bit of mouse_b ("left button"), or nullptr.
+// The name of a mouse button bit of mouse_b ("left button"), or nullptr;
+// wheel_bit names the wheel, which no bit of mouse_b is.
 const char* button_name(int bit);
+constexpr int wheel_bit = 1 << 8;
 
 // One row as people read it.
 struct key_row {

@@ -7,6 +7,7 @@
 #include "check/reach.h"
 #include "model/cell_code.h"
 #include "pictures/picture_cache.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -15,9 +16,8 @@ int overview_top() { return (screen_y - overview_side) / 2; }
 
 namespace {
 
-// The cells the grid view shows around the view centre's cell (draw_map_2d):
-// 6 to the left and 5 to the right, 4 above and 3 below.
-constexpr int view_cells_left = 6, view_cells_right = 5, view_cells_up = 4, view_cells_down = 3;
+// Division rounding down: the cell a pixel left of or above the centre is in.
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // A 3 x 3 dot on a black 5 x 5, so that it shows on any wall colour.
 void dot(BITMAP* target, double x, double y, int colour) {
@@ -78,9 +78,12 @@ void draw_level_overview(editor_state& s, BITMAP* target) {
     // The cells the view shows (as the grid view places them), kept within
     // the grid's frame when the view reaches past the grid.
     const int cx = static_cast<int>(s.view.center.x), cy = static_cast<int>(s.view.center.y);
+    const top_view_area area = top_view_area_of(target, s.view.zoom);
+    const int z = s.view.zoom;
+    const int x0 = cx + floor_div(area.left - screen_x / 2, z), x1 = cx + floor_div(area.right - screen_x / 2, z);
+    const int y0 = cy + floor_div(area.top - screen_y / 2, z), y1 = cy + floor_div(area.bottom - screen_y / 2, z);
     set_clip_rect(target, left - 1, top - 1, left + overview_side, top + overview_side);
-    rect(target, left + n * (cx - view_cells_left), top + n * (cy - view_cells_up),
-         left + n * (cx + view_cells_right + 1) - 1, top + n * (cy + view_cells_down + 1) - 1, overview_window_colour);
+    rect(target, left + n * x0, top + n * y0, left + n * (x1 + 1) - 1, top + n * (y1 + 1) - 1, overview_window_colour);
     set_clip_rect(target, 0, 0, target->w - 1, target->h - 1);
 }
 

@@ -60,22 +60,26 @@ constexpr auto unsaved_check_interval = std::chrono::milliseconds(100);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool full_screen = take_fullscreen_option(argc, argv);
+    const screen_options shown = take_screen_options(argc, argv);
     const std::string purpose =
         std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
                     "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
                     "a new recovery file beside it (FILE.recover, FILE.recover2, ...).\n"
                     "Textures come from \"textures.dat\" in the working folder, else from the package's share/kzx7.\n"
                     "Hold F1 in the editor to see its keys.\n") +
-        fullscreen_option_help;
+        screen_options_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;
+    if (!shown.problem.empty()) {
+        say(shown.problem);
+        return 2;
+    }
     say(recovery_reminder(file.path));
 
     set_text_mode(-1);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     game_screen game;
-    if (!open_game_screen("kzx7lev", game, full_screen, find_artwork(texture_file_name))) return 1;
+    if (!open_game_screen("kzx7lev", game, shown.full_screen, find_artwork(texture_file_name), shown.scale)) return 1;
     install_quit_request_handlers();
     watch_input_activity();
 

@@ -6,6 +6,7 @@
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
 #include "topview/nav_view.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -57,7 +58,7 @@ bool nav_remove_last(level_document& d, editor_selection& sel) {
 }
 
 void draw_level_navs(const editor_state& s, BITMAP* target) {
-    draw_navs(target, s.doc.lvl.navs, s.doc.lvl.nav_count, s.view.center);
+    draw_navs(target, s.doc.lvl.navs, s.doc.lvl.nav_count, s.view.center, nav_block_size, s.view.zoom);
 }
 
 void draw_nav_status(const editor_state& s, BITMAP* target) {

@@ -8,6 +8,7 @@
 #include "editor/height_rule.h"
 #include "editor/key_latch.h"
 #include "screen/text_output.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -78,9 +79,10 @@ bool object_remove_last(level& lvl) {
 }
 
 void draw_object_markers(editor_state& s, BITMAP* target) {
-    s.res.combatants[0].draw_2d(target, s.doc.lvl.grid, s.view.center, 0.0);
-    for (object& o : s.doc.lvl.objects)
-        if (o.tex >= 0) o.draw_2d(target, s.doc.lvl.grid, s.view.center, 0.0, s.res.pictures);
+    // At the default zoom these are the game's draw_2d routines.
+    draw_combatant_2d(target, s.res.combatants[0], s.view.center, s.view.zoom);
+    for (const object& o : s.doc.lvl.objects)
+        if (o.tex >= 0) draw_object_2d(target, o, s.view.center, s.res.pictures, s.view.zoom);
 }
 
 void draw_object_status(const editor_state& s, BITMAP* target) {

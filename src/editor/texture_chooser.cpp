@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editor/texture_use.h"
-#include "screen/text_output.h"
 #include "pictures/picture_cache.h"
+#include "screen/text_output.h"
 
 namespace kzx7 {
 

@@ -23,6 +23,7 @@ struct tool_parts {
     tool_use& tools;
     int texture_total;
     const vector& center;
+    int zoom;  // pixels a cell
     const editor_input& in;
 };
 
@@ -77,7 +78,7 @@ void paste(tool_parts& p, grid_cell c) {
 }
 
 void remove_thing(tool_parts& p) {
-    const level_thing t = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center);
+    const level_thing t = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center, p.zoom);
     if (t.kind == level_thing::none) return;
     as_one_step(p, [&] {
         if (t.kind == level_thing::nav_point) {
@@ -101,7 +102,7 @@ void press(tool_parts& p, grid_cell c) {
         case editor_action::tool_pick: pick(p, c); break;
         case editor_action::tool_paste: paste(p, c); break;
         case editor_action::tool_move:
-            t.grabbed = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center);
+            t.grabbed = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center, p.zoom);
             break;
         case editor_action::tool_remove: remove_thing(p); break;
         default: break;  // the drag tools act on release
@@ -141,7 +142,7 @@ bool tools_take_mouse(const tool_use& t, const editor_input& in) { return t.acti
 
 void handle_tool_mouse(level_document& doc, editor_selection& sel, tool_use& t, const editor_view& view,
                        int texture_total, const editor_input& in) {
-    tool_parts p{doc, sel, t, texture_total, view.center, in};
+    tool_parts p{doc, sel, t, texture_total, view.center, view.zoom, in};
     const grid_cell c = cell_under(pointer_x(in), pointer_y(in), view);
     if (t.active == none) {
         // Only a button that goes down while a tool's key is held starts a tool.

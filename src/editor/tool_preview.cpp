@@ -21,17 +21,18 @@ struct screen_box {
 // Screen positions beyond this are never drawn; it keeps them within int.
 constexpr double far_away = 1.0e6;
 
-int screen_of(double cell, double center, int half_screen) {
-    const double at = std::clamp(half_screen + (cell - center) * top_cell_pixels, -far_away, far_away);
+int screen_of(double cell, double center, int half_screen, int zoom) {
+    const double at = std::clamp(half_screen + (cell - center) * zoom, -far_away, far_away);
     return static_cast<int>(std::trunc(at));
 }
 
 // The squares of cells a..b (any order), as the top view draws them.
 screen_box cells_box(const editor_state& s, const editor_input& in, grid_cell a, grid_cell b) {
-    return {screen_of(std::min(a.x, b.x), s.view.center.x, screen_x / 2),
-            screen_of(std::min(a.y, b.y), s.view.center.y, screen_y / 2),
-            screen_of(std::max(a.x, b.x) + 1, s.view.center.x, screen_x / 2) - 1,
-            screen_of(std::max(a.y, b.y) + 1, s.view.center.y, screen_y / 2) - 1};
+    const int z = s.view.zoom;
+    return {screen_of(std::min(a.x, b.x), s.view.center.x, screen_x / 2, z),
+            screen_of(std::min(a.y, b.y), s.view.center.y, screen_y / 2, z),
+            screen_of(std::max(a.x, b.x) + 1, s.view.center.x, screen_x / 2, z) - 1,
+            screen_of(std::max(a.y, b.y) + 1, s.view.center.y, screen_y / 2, z) - 1};
 }
 
 void outline(BITMAP* target, const screen_box& b, int inset, int colour) {
@@ -80,7 +81,7 @@ void paste_preview(const editor_state& s, const editor_input& in, BITMAP* target
 void move_preview(const editor_state& s, const editor_input& in, BITMAP* target) {
     const level_thing grabbed = s.tools.active == editor_action::tool_move ? s.tools.grabbed : level_thing{};
     if (grabbed.kind == level_thing::none) {
-        const level_thing t = thing_at(s.doc.lvl, pointer_x(in), pointer_y(in), s.view.center);
+        const level_thing t = thing_at(s.doc.lvl, pointer_x(in), pointer_y(in), s.view.center, s.view.zoom);
         if (t.kind == level_thing::none) return;
         const grid_cell c = thing_cell(s.doc.lvl, t);
         const screen_box b = cells_box(s, in, c, c);
@@ -96,7 +97,7 @@ void move_preview(const editor_state& s, const editor_input& in, BITMAP* target)
 
 // A cross over what a click would remove.
 void remove_preview(const editor_state& s, const editor_input& in, BITMAP* target) {
-    const level_thing t = thing_at(s.doc.lvl, pointer_x(in), pointer_y(in), s.view.center);
+    const level_thing t = thing_at(s.doc.lvl, pointer_x(in), pointer_y(in), s.view.center, s.view.zoom);
     if (t.kind == level_thing::none) return;
     const grid_cell c = thing_cell(s.doc.lvl, t);
     const screen_box b = cells_box(s, in, c, c);

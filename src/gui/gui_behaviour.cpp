@@ -7,6 +7,7 @@
 #include "gui/gui_object.h"
 #include "gui/internal/gui_scaling.h"
 #include "model/world.h"
+#include "screen/frame_scale.h"
 
 namespace kzx7 {
 
@@ -30,23 +31,23 @@ void run_list_scroll_bar(GUI_object& list) {
     const int shown = h / text_height(font);
     const int n = list.maxval - shown + 1;
     if (n <= 0) return;
-    if (!between(x + w, mouse_x, x + w + GUI_CELLSIZE)) return;
+    if (!between(x + w, frame_mouse_x(), x + w + GUI_CELLSIZE)) return;
     const int hidden = n - list.minval;
     if (cursorpress) {
-        if (between(y + 25, mouse_y, y + h - 25))
-            list.scroll = scaled_offset(double(mouse_y) - y - 25, h - 75, hidden);
+        if (between(y + 25, frame_mouse_y(), y + h - 25))
+            list.scroll = scaled_offset(double(frame_mouse_y()) - y - 25, h - 75, hidden);
         if (list.scroll > hidden) list.scroll = hidden;
         if (list.scroll < 0) list.scroll = 0;
     } else {
-        if (between(y, mouse_y, y + 25) && list.scroll > 0) list.scroll--;
-        if (between(y + h - 25, mouse_y, y + h) && list.scroll < hidden) list.scroll++;
+        if (between(y, frame_mouse_y(), y + 25) && list.scroll > 0) list.scroll--;
+        if (between(y + h - 25, frame_mouse_y(), y + h) && list.scroll < hidden) list.scroll++;
     }
 }
 
 }  // namespace
 
 bool GUI_object::selected_check() const {
-    return left_button_down() && between(x, mouse_x, x + width) && between(y, mouse_y, y + height);
+    return left_button_down() && between(x, frame_mouse_x(), x + width) && between(y, frame_mouse_y(), y + height);
 }
 
 void GUI_object::main_funct() {
@@ -64,22 +65,20 @@ void GUI_object::main_funct() {
         break;
     case GUI_SCROLLBAR:
         if (!fresh) {
-            if (between(x, mouse_x, x + 25) && between(y + 25, mouse_y, y + h - 25))
-                value = scaled_value(double(mouse_y) - y - 25, h - 75, minval, maxval);
+            if (between(x, frame_mouse_x(), x + 25) && between(y + 25, frame_mouse_y(), y + h - 25))
+                value = scaled_value(double(frame_mouse_y()) - y - 25, h - 75, minval, maxval);
         } else {
             state = 1;
-            if (between(x, mouse_x, x + 25) && between(y, mouse_y, y + 25) && value > minval) value--;
-            if (between(x, mouse_x, x + 25) && between(y + h - 25, mouse_y, y + h) && value < maxval)
+            if (between(x, frame_mouse_x(), x + 25) && between(y, frame_mouse_y(), y + 25) && value > minval) value--;
+            if (between(x, frame_mouse_x(), x + 25) && between(y + h - 25, frame_mouse_y(), y + h) && value < maxval)
                 value++;
         }
         break;
-    case GUI_SLIDER:
-        value = scaled_value(double(mouse_x) - x, w - 25, minval, maxval);
-        break;
+    case GUI_SLIDER: value = scaled_value(double(frame_mouse_x()) - x, w - 25, minval, maxval); break;
     case GUI_LISTBOX:
     case GUI_DROPLIST:
         if (kind == GUI_LISTBOX || state != 0) {
-            int v = minval + scroll + (mouse_y - y - 4) / text_height(font);
+            int v = minval + scroll + (frame_mouse_y() - y - 4) / text_height(font);
             if (v > maxval) v = maxval;
             if (v < minval) v = minval;
             value = v;
@@ -94,7 +93,7 @@ bool GUI_object::run_me() {
     if (!enabled) return false;
 
     if (left_button_down()) {
-        if (between(x, mouse_x, x + width) && between(y, mouse_y, y + height)) main_funct();
+        if (between(x, frame_mouse_x(), x + width) && between(y, frame_mouse_y(), y + height)) main_funct();
         if (kind == GUI_LISTBOX || (kind == GUI_DROPLIST && state != 0)) run_list_scroll_bar(*this);
     }
 

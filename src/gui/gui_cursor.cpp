@@ -1,7 +1,8 @@
 #include "gui/gui_cursor.h"
 
-#include "screen/text_output.h"
 #include "model/world.h"
+#include "screen/frame_scale.h"
+#include "screen/text_output.h"
 
 namespace kzx7 {
 
@@ -28,7 +29,7 @@ void install_rere() {
 void destroy_rere() { remove_int(rotate_cursor); }
 
 void draw_cursor(BITMAP* target, BITMAP* skin) {
-    masked_blit(skin, target, GUI_CELLSIZE * cursorang.load(), 0, mouse_x, mouse_y, GUI_CELLSIZE,
+    masked_blit(skin, target, GUI_CELLSIZE * cursorang.load(), 0, frame_mouse_x(), frame_mouse_y(), GUI_CELLSIZE,
                 GUI_CELLSIZE);
 }
 

@@ -2,10 +2,11 @@
 // front window, the only one whose controls take input.
 #include "gui/gui_cursor.h"
 #include "gui/gui_keys.h"
-#include "gui/internal/gui_skin_cells.h"
 #include "gui/gui_window.h"
-#include "screen/text_output.h"
+#include "gui/internal/gui_skin_cells.h"
 #include "model/world.h"
+#include "screen/frame_scale.h"
+#include "screen/text_output.h"
 
 namespace kzx7 {
 
@@ -14,12 +15,14 @@ namespace {
 bool left_button_down() { return (mouse_b & 1) != 0; }
 
 bool strictly_inside(const GUI_window& w) {
-    return w.x < mouse_x && mouse_x < w.x + w.width && w.y < mouse_y && mouse_y < w.y + w.height;
+    return w.x < frame_mouse_x() && frame_mouse_x() < w.x + w.width && w.y < frame_mouse_y() &&
+           frame_mouse_y() < w.y + w.height;
 }
 
 // The border line counts as inside.
 bool outside_with_border(const GUI_window& w) {
-    return mouse_x < w.x || mouse_x > w.x + w.width || mouse_y < w.y || mouse_y > w.y + w.height;
+    return frame_mouse_x() < w.x || frame_mouse_x() > w.x + w.width || frame_mouse_y() < w.y ||
+           frame_mouse_y() > w.y + w.height;
 }
 
 bool valid_control(int i) { return i >= 0 && i < GUI_WINDOW_CONTROLS; }
@@ -52,9 +55,9 @@ bool GUI_window::do_me(BITMAP* target, BITMAP* skin) {
     }
 
     if (left_button_down() && active) {
-        const bool on_top_row = y < mouse_y && mouse_y < y + GUI_CELLSIZE;
-        if (on_top_row && x + width - GUI_CELLSIZE < mouse_x && mouse_x < x + width) open = false;
-        if (!cursorpress && on_top_row && x < mouse_x && mouse_x < x + width) dragging = true;
+        const bool on_top_row = y < frame_mouse_y() && frame_mouse_y() < y + GUI_CELLSIZE;
+        if (on_top_row && x + width - GUI_CELLSIZE < frame_mouse_x() && frame_mouse_x() < x + width) open = false;
+        if (!cursorpress && on_top_row && x < frame_mouse_x() && frame_mouse_x() < x + width) dragging = true;
     } else {
         dragging = false;
     }

@@ -12,6 +12,11 @@ namespace kzx7 {
 namespace {
 
 void destroy_square_copies(picture_cache::entry& e) {
+    for (int z = 1; z < top_zoom_count; z++) {
+        if (e.zoomed_marker[z] && e.zoomed_marker[z] != e.zoomed[z]) destroy_bitmap(e.zoomed_marker[z]);
+        if (e.zoomed[z]) destroy_bitmap(e.zoomed[z]);
+        e.zoomed_marker[z] = e.zoomed[z] = nullptr;
+    }
     if (e.marker && e.marker != e.small) destroy_bitmap(e.marker);
     if (e.small) destroy_bitmap(e.small);
     if (e.square && e.square != e.full) destroy_bitmap(e.square);
@@ -39,11 +44,11 @@ std::size_t bitmap_bytes(const BITMAP* b) {
            static_cast<std::size_t>(b->w) * static_cast<std::size_t>(b->h);
 }
 
-BITMAP* stretched_to_cell(BITMAP* square, int side) {
-    BITMAP* b = create_bitmap_ex(8, top_cell_pixels, top_cell_pixels);
+BITMAP* stretched_to_cell(BITMAP* square, int side, int cell = top_cell_pixels) {
+    BITMAP* b = create_bitmap_ex(8, cell, cell);
     if (!b) return nullptr;
     clear_to_color(b, 0);
-    stretch_blit(square, b, 0, 0, side, side, 0, 0, top_cell_pixels, top_cell_pixels);
+    stretch_blit(square, b, 0, 0, side, side, 0, 0, cell, cell);
     return b;
 }
 
@@ -110,12 +115,38 @@ BITMAP* small_marker_picture(picture_cache& c, int k) {
     return e.marker;
 }
 
+BITMAP* zoomed_picture(picture_cache& c, int k, int cell_pixels) {
+    const int z = top_zoom_index(cell_pixels);
+    if (z == 0) return small_picture(c, k);
+    BITMAP* square = z > 0 ? square_picture(c, k) : nullptr;
+    if (!square) return nullptr;
+    picture_cache::entry& e = *entry_of(c, k);
+    if (!e.zoomed[z]) e.zoomed[z] = stretched_to_cell(square, c.square_side, cell_pixels);
+    return e.zoomed[z];
+}
+
+BITMAP* zoomed_marker_picture(picture_cache& c, int k, int cell_pixels) {
+    const int z = top_zoom_index(cell_pixels);
+    if (z == 0) return small_marker_picture(c, k);
+    BITMAP* square = z > 0 ? square_picture(c, k) : nullptr;
+    if (!square || c.marker_side <= 0) return nullptr;
+    picture_cache::entry& e = *entry_of(c, k);
+    if (!e.zoomed_marker[z])
+        e.zoomed_marker[z] = c.marker_side == c.square_side ? zoomed_picture(c, k, cell_pixels)
+                                                            : stretched_to_cell(square, c.marker_side, cell_pixels);
+    return e.zoomed_marker[z];
+}
+
 std::size_t picture_cache_bytes(const picture_cache& c) {
     std::size_t n = c.entries.capacity() * sizeof(picture_cache::entry);
     for (const picture_cache::entry& e : c.entries) {
         n += bitmap_bytes(e.full) + bitmap_bytes(e.small);
         if (e.square != e.full) n += bitmap_bytes(e.square);
         if (e.marker != e.small) n += bitmap_bytes(e.marker);
+        for (int z = 1; z < top_zoom_count; z++) {
+            n += bitmap_bytes(e.zoomed[z]);
+            if (e.zoomed_marker[z] != e.zoomed[z]) n += bitmap_bytes(e.zoomed_marker[z]);
+        }
     }
     return n;
 }

@@ -24,6 +24,9 @@ struct picture_cache {
         BITMAP* square = nullptr;  // the textsize square the views read (may be `full` itself)
         BITMAP* small = nullptr;   // the square stretched to a top-view cell
         BITMAP* marker = nullptr;  // an object marker's corner stretched to a cell (may be `small`)
+        // The same two at each zoom (top_zoom_pixels); [0] stays unused, `small` and `marker` are that size.
+        BITMAP* zoomed[top_zoom_count] = {};
+        BITMAP* zoomed_marker[top_zoom_count] = {};
     };
 
     const DATAFILE* data;
@@ -49,6 +52,13 @@ BITMAP* small_picture(picture_cache& c, int k);
 // The square's top-left min(spritesize, textsize) corner stretched to
 // 50 x 50, as an object marker shows it; nullptr also when that corner is empty.
 BITMAP* small_marker_picture(picture_cache& c, int k);
+
+// The square (or the marker's corner) stretched to `cell_pixels` x
+// `cell_pixels`, a cell of the top view at one of its zooms
+// (top_zoom_pixels): made once per zoom like the 50-pixel copies, which
+// they are at top_cell_pixels. nullptr also for a size that is no zoom.
+BITMAP* zoomed_picture(picture_cache& c, int k, int cell_pixels);
+BITMAP* zoomed_marker_picture(picture_cache& c, int k, int cell_pixels);
 
 // The bytes the cache's bitmaps hold: pixels, row pointers and headers.
 std::size_t picture_cache_bytes(const picture_cache& c);

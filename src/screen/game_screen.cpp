@@ -8,8 +8,9 @@
 
 #include "artwork/artwork_loading.h"
 #include "model/datafile_items.h"
-#include "screen/no_display.h"
 #include "model/world.h"
+#include "screen/frame_scale.h"
+#include "screen/no_display.h"
 
 namespace kzx7 {
 
@@ -25,7 +26,20 @@ int fail_game_screen(const char* program, const char* message) {
     return 1;
 }
 
-std::string set_game_screen_mode(bool full_screen) {
+std::string set_game_screen_mode(bool full_screen) { return set_game_screen_mode(full_screen, 1); }
+
+std::string set_game_screen_mode(bool full_screen, int scale) {
+    set_frame_scale(1);
+    if (!full_screen) {
+        int width = 0, height = 0;
+        if (scale <= 0)
+            scale = get_desktop_resolution(&width, &height) == 0 ? frame_scale_for_desktop(width, height) : 1;
+        if (scale > 1 && set_gfx_mode(GFX_AUTODETECT_WINDOWED, screen_x * scale, screen_y * scale, 0, 0) == 0) {
+            set_frame_scale(scale);
+            allegro_error[0] = '\0';
+            return "";
+        }
+    }
     const int asked = full_screen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
     if (set_gfx_mode(asked, screen_x, screen_y, 0, 0) != 0 &&
         set_gfx_mode(GFX_AUTODETECT, screen_x, screen_y, 0, 0) != 0) {
@@ -43,6 +57,11 @@ bool open_game_screen(const char* program, game_screen& out, bool full_screen) {
 }
 
 bool open_game_screen(const char* program, game_screen& out, bool full_screen, const std::string& texture_file) {
+    return open_game_screen(program, out, full_screen, texture_file, 1);
+}
+
+bool open_game_screen(const char* program, game_screen& out, bool full_screen, const std::string& texture_file,
+                      int scale) {
     if (allegro_init() != 0) {
         // On Linux that means no X display could be opened.
         const std::string reason = allegro_reason();
@@ -53,7 +72,7 @@ bool open_game_screen(const char* program, game_screen& out, bool full_screen, c
     install_keyboard();
     install_mouse();
     install_timer();
-    const std::string mode_problem = set_game_screen_mode(full_screen);
+    const std::string mode_problem = set_game_screen_mode(full_screen, scale);
     if (!mode_problem.empty()) {
         fail_game_screen(program, mode_problem.c_str());
         return false;

@@ -5,19 +5,24 @@
 #include <cmath>
 
 #include "model/swarden.h"
-#include "topview/internal/ring_pixels.h"
 #include "model/top_view_scale.h"
+#include "topview/internal/ring_pixels.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
-bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
-    const double dx = (pos.x - view_center.x) * top_cell_pixels + top_cell_middle;
-    const double dy = (pos.y - view_center.y) * top_cell_pixels + top_cell_middle;
+void draw_combatant_2d(BITMAP* target, const swarden& w, vector view_center, int cell_pixels) {
+    const double dx = (w.pos.x - view_center.x) * cell_pixels + cell_pixels / 2;
+    const double dy = (w.pos.y - view_center.y) * cell_pixels + cell_pixels / 2;
     // Far off the screen nothing shows; the limit keeps the int conversion defined.
-    if (!(std::fabs(dx) < 1.0e6) || !(std::fabs(dy) < 1.0e6)) return true;
+    if (!(std::fabs(dx) < 1.0e6) || !(std::fabs(dy) < 1.0e6)) return;
     const int cx = screen_x / 2 + static_cast<int>(dx);
     const int cy = screen_y / 2 + static_cast<int>(dy);
-    draw_ring(target, cx, cy, 10, Cblue);
+    draw_ring(target, cx, cy, top_ring_radius(cell_pixels), Cblue);
+}
+
+bool swarden::draw_2d(BITMAP* target, grid_row*, vector view_center, double) {
+    draw_combatant_2d(target, *this, view_center, top_cell_pixels);
     return true;
 }
 

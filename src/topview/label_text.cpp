@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -120,6 +121,42 @@ void draw_number_label(BITMAP* target, const char* prefix, int number, int x, in
     while (count > 0) text[n++] = digits[--count];
     text[n] = 0;
     draw_label(target, text, x, y, colour);
+}
+
+bool label_fits(const char* text, int side) {
+    if (!plain_ascii(text)) return text_length(font, text) <= side && text_height(font) <= side;
+    // From the glyphs made once per character: this runs for every cell of a frame.
+    int width = 0;
+    for (const char* p = text; *p; p++) {
+        const glyph& g = glyph_of(*p);
+        if (g.height > side) return false;
+        width += g.width;
+        if (width > side) return false;
+    }
+    return text_height(font) <= side;
+}
+
+bool number_label_fits(const char* prefix, int number, int side) {
+    char text[80];
+    std::size_t n = 0;
+    while (prefix[n] && n < 40) {
+        text[n] = prefix[n];
+        n++;
+    }
+    long long v = number;
+    if (v < 0) {
+        text[n++] = '-';
+        v = -v;
+    }
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (count > 0) text[n++] = digits[--count];
+    text[n] = 0;
+    return label_fits(text, side);
 }
 
 }  // namespace kzx7

@@ -6,11 +6,12 @@
 #include <climits>
 #include <cmath>
 
+#include "model/top_view_scale.h"
 #include "model/world.h"
 #include "topview/internal/label_text.h"
 #include "topview/internal/line_pixels.h"
 #include "topview/internal/ring_pixels.h"
-#include "model/top_view_scale.h"
+#include "topview/top_view_zoom.h"
 
 namespace kzx7 {
 
@@ -50,27 +51,38 @@ void link_line(BITMAP* target, nav_screen_point a, nav_screen_point b) {
 }  // namespace
 
 nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center) {
+    return nav_screen_position(p, view_center, top_cell_pixels);
+}
+
+nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center, int cell_pixels) {
     // The half screen is a real here and the half cell is added after truncation.
-    return {std::trunc(screen_x / 2.0 + (p.pos.x - view_center.x) * top_cell_pixels) + top_cell_middle,
-            std::trunc(screen_y / 2.0 + (p.pos.y - view_center.y) * top_cell_pixels) + top_cell_middle};
+    return {std::trunc(screen_x / 2.0 + (p.pos.x - view_center.x) * cell_pixels) + cell_pixels / 2,
+            std::trunc(screen_y / 2.0 + (p.pos.y - view_center.y) * cell_pixels) + cell_pixels / 2};
 }
 
 void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center, int block_size) {
+    draw_navs(target, block, count, view_center, block_size, top_cell_pixels);
+}
+
+void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center, int block_size, int cell_pixels) {
     count = std::min(count, block_size);
+    const int radius = top_ring_radius(cell_pixels);
     for (int i = 0; i < count; i++) {
         const Nav_point& point = block[i];
-        const nav_screen_point here = nav_screen_position(point, view_center);
+        const nav_screen_point here = nav_screen_position(point, view_center, cell_pixels);
         if (near_screen(here)) {
             const int sx = static_cast<int>(here.x), sy = static_cast<int>(here.y);
             const int colour = ring_colour(point.type);
-            if (colour >= 0) draw_ring(target, sx, sy, 10, colour);
-            draw_number_label(target, "N:", i, sx + 1, sy + 1, Cred);
+            if (colour >= 0) draw_ring(target, sx, sy, radius, colour);
+            // At 50 pixels a cell every label shows, as the game draws them.
+            if (cell_pixels == top_cell_pixels || number_label_fits("N:", i, cell_pixels))
+                draw_number_label(target, "N:", i, sx + 1, sy + 1, Cred);
         }
         for (int k = 0; k < 4; k++) {
             const int to = point.next[k];
             // A link that names no point of the block is kept as data but not drawn.
             if (to < 0 || to >= block_size) continue;
-            link_line(target, here, nav_screen_position(block[to], view_center));
+            link_line(target, here, nav_screen_position(block[to], view_center, cell_pixels));
         }
     }
 }

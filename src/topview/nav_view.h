@@ -23,6 +23,8 @@ struct nav_screen_point {
     double x, y;  // before truncation, so that far-off points stay representable
 };
 nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center);
+// The same at `cell_pixels` a cell (top_view_zoom.h).
+nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center, int cell_pixels);
 
 }  // namespace kzx7
 #pragma GCC visibility pop

@@ -198,9 +198,11 @@ class Session:
                 self.xvfb.kill()
         return False
 
-    def start(self, args=(), wait_window=True, prefix=()):
-        """Runs the program in the working folder; waits for its window.
+    def start(self, args=(), wait_window=True, prefix=(), window_size="640x480"):
+        """Runs the program in the working folder; waits for its window,
+        `window_size` large (a program with --scale opens a larger one).
         `prefix` comes before the program, for example UNPRIVILEGED."""
+        self.window_size = window_size
         name = ".stderr" if not self.share else ".stderr-" + os.path.basename(self.program)
         self._stderr_path = os.path.join(self.workdir, name)
         self._stderr_file = open(self._stderr_path, "w")
@@ -217,13 +219,14 @@ class Session:
             if window:
                 self.window = window
                 time.sleep(0.5)  # let the first frames reach the screen
-                self.move(320, 240)
+                width, height = (int(v) for v in window_size.split("x"))
+                self.move(width // 2, height // 2)
                 return
             time.sleep(0.1)
         raise RuntimeError("no window appeared for " + self.program)
 
     def _program_window(self):
-        """The program's mapped 640 x 480 window at (0, 0); not the window of
+        """The program's mapped window of window_size at (0, 0); not the window of
         the session it shares the display with."""
         taken = self.share.window if self.share else None
         taken_indent = None  # while set: the lines of the taken window and its children
@@ -237,7 +240,7 @@ class Session:
             if words and words[0] == taken:
                 taken_indent = indent
                 continue
-            if words and words[0].startswith("0x") and "640x480+0+0" in line:
+            if words and words[0].startswith("0x") and self.window_size + "+0+0" in line:
                 state = _run(["xwininfo", "-id", words[0]], self.env, check=False).stdout
                 if "IsViewable" in state:
                     return words[0]

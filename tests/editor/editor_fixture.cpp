@@ -25,8 +25,9 @@ editor_screen::~editor_screen() {
 bool editor_screen::frame() { return run_editor_frame(*s, in, back, shown); }
 
 void editor_screen::point_at(int x, int y) {
-    mouse_x = screen_x / 2 + static_cast<int>(50 * (x - s->view.center.x)) + 25;
-    mouse_y = screen_y / 2 + static_cast<int>(50 * (y - s->view.center.y)) + 25;
+    const int cell = s->view.zoom;
+    mouse_x = screen_x / 2 + static_cast<int>(cell * (x - s->view.center.x)) + cell / 2;
+    mouse_y = screen_y / 2 + static_cast<int>(cell * (y - s->view.center.y)) + cell / 2;
 }
 
 void editor_screen::park_mouse() {

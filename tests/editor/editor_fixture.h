@@ -33,7 +33,7 @@ struct editor_screen {
 
     // One frame with the input as it stands; false when Esc ended the editor.
     bool frame();
-    // Mouse over the middle of cell (x, y) of the current view.
+    // Mouse over the middle of cell (x, y) of the current view, at its zoom.
     void point_at(int x, int y);
     // The cursor circle to the bottom-right corner, away from every status text.
     void park_mouse();

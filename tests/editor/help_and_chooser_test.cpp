@@ -44,6 +44,22 @@ TEST_F(EditorTest, HelpAndChooserDrawOnlyWhileTheirKeyIsHeld) {
         }
 }
 
+// Every line of the help and the panel's frame round them stay on the
+// screen in every mode, however many rows the key table has.
+TEST_F(EditorTest, HelpFitsTheScreenInEveryMode) {
+    for (int mode : {mode_map, mode_object, mode_nav}) {
+        s->view.mode = mode;
+        BITMAP* target = make_bitmap();
+        draw_key_help(*s, target);
+        // The frame's bottom edge: the lowest row white from side to side.
+        int frame_bottom = -1;
+        for (int y = 479; y > 20 && frame_bottom < 0; y--)
+            if (count_colour(target, 20, y, 619, y, Cwhite) == 600) frame_bottom = y;
+        EXPECT_GT(frame_bottom, 20 + 12 * 20) << "mode " << mode << ": the frame's bottom edge is on the screen";
+        destroy_bitmap(target);
+    }
+}
+
 TEST(TextureUse, NamesWhatEachPictureIsFor) {
     const struct {
         int texture;

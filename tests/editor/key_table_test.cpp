@@ -65,7 +65,7 @@ std::set<std::string> names_bound(const key_row& r) {
         const action_keys& k = keys_of(a);
         for (int code : k.keys)
             if (code) names.insert(key_name(code));
-        for (int bit : {1, 2, 4})
+        for (int bit : {1, 2, 4, wheel_bit})
             if (k.buttons & bit) names.insert(button_name(bit));
     }
     return names;

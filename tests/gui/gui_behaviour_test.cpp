@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "screen/frame_scale.h"
 
 using namespace kzx7;
 
@@ -37,6 +38,25 @@ TEST_F(GuiTest, HitTestsAreStrictOnEveryBorder) {
         mouse_b = 0;
         EXPECT_FALSE(b.selected_check()) << "only while the left button is down";
     }
+}
+
+TEST_F(GuiTest, ControlsReadThePointerInFramePixelsAtAnyScale) {
+    // The same button at scale 2: window pixels 202..299 by 202..279 are its inside.
+    set_frame_scale(2);
+    struct row {
+        int x, y;
+        bool inside;
+    };
+    const row rows[] = {{201, 240, false}, {202, 240, true}, {299, 240, true}, {300, 240, false}, {250, 279, true}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.x << ", " << r.y);
+        reset_toolkit();
+        GUI_object b = make_control(GUI_BUTTON, 100, 100, 50, 40);
+        mouse_at(r.x, r.y, true);
+        b.run_me();
+        EXPECT_EQ(b.state, r.inside ? 1 : 0);
+    }
+    set_frame_scale(1);
 }
 
 TEST_F(GuiTest, FreshPressAgainstHeldButton) {

@@ -19,9 +19,9 @@ BITMAP* unpacked(int k, int side) {
     return b;
 }
 
-BITMAP* stretched(BITMAP* square, int corner) {
-    BITMAP* b = make_bitmap(50, 50);
-    stretch_blit(square, b, 0, 0, corner, corner, 0, 0, 50, 50);
+BITMAP* stretched(BITMAP* square, int corner, int cell = 50) {
+    BITMAP* b = make_bitmap(cell, cell);
+    stretch_blit(square, b, 0, 0, corner, corner, 0, 0, cell, cell);
     return b;
 }
 
@@ -43,6 +43,19 @@ TEST(PictureCache, CopiesMatchThePicturesUnpackedOnTheSpot) {
             EXPECT_TRUE(same_pixels(square_picture(pictures, k), square));
             EXPECT_TRUE(same_pixels(small_picture(pictures, k), small));
             EXPECT_TRUE(same_pixels(small_marker_picture(pictures, k), marker));
+            // The copies of the other zooms, made the same way at their size.
+            EXPECT_EQ(zoomed_picture(pictures, k, 50), small_picture(pictures, k));
+            EXPECT_EQ(zoomed_marker_picture(pictures, k, 50), small_marker_picture(pictures, k));
+            for (int cell : {25, 9}) {
+                BITMAP* zoomed = stretched(square, textsize, cell);
+                BITMAP* zoomed_marker = stretched(square, std::min(textsize, spritesize), cell);
+                EXPECT_TRUE(same_pixels(zoomed_picture(pictures, k, cell), zoomed)) << cell;
+                EXPECT_TRUE(same_pixels(zoomed_marker_picture(pictures, k, cell), zoomed_marker)) << cell;
+                EXPECT_EQ(zoomed_picture(pictures, k, cell), zoomed_picture(pictures, k, cell)) << "made once";
+                destroy_bitmap(zoomed);
+                destroy_bitmap(zoomed_marker);
+            }
+            EXPECT_EQ(zoomed_picture(pictures, k, 30), nullptr) << "30 pixels is no zoom";
             BITMAP* full = full_picture(pictures, k);
             RLE_SPRITE* rle = texture_picture(project_textures(), k);
             ASSERT_TRUE(full);
@@ -67,6 +80,8 @@ TEST(PictureCache, NumbersThatNameNoPictureGiveNothing) {
         EXPECT_EQ(square_picture(pictures, k), nullptr) << k;
         EXPECT_EQ(small_picture(pictures, k), nullptr) << k;
         EXPECT_EQ(small_marker_picture(pictures, k), nullptr) << k;
+        EXPECT_EQ(zoomed_picture(pictures, k, 9), nullptr) << k;
+        EXPECT_EQ(zoomed_marker_picture(pictures, k, 25), nullptr) << k;
     }
     picture_cache none(nullptr);
     EXPECT_EQ(square_picture(none, 0), nullptr);
@@ -81,6 +96,8 @@ TEST(PictureCache, BytesHeld) {
     const size_t one = picture_cache_bytes(pictures);
     EXPECT_EQ(one - empty, 2 * sizeof(BITMAP) + 100 * sizeof(unsigned char*) + 100 * 100 + 50 * sizeof(unsigned char*) +
                                50 * 50);
+    zoomed_marker_picture(pictures, 3, 9);  // the 9-pixel copy, shared as the marker too
+    EXPECT_EQ(picture_cache_bytes(pictures) - one, sizeof(BITMAP) + 9 * sizeof(unsigned char*) + 9 * 9);
 }
 
 }  // namespace

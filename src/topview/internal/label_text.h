@@ -12,5 +12,8 @@ namespace kzx7 {
 // `prefix` followed by `number` in decimal, its top-left corner at (x, y).
 void draw_number_label(BITMAP* target, const char* prefix, int number, int x, int y, int colour);
 void draw_label(BITMAP* target, const char* text, int x, int y, int colour);
+// Whether the label fits inside a square `side` pixels wide with the current font.
+bool label_fits(const char* text, int side);
+bool number_label_fits(const char* prefix, int number, int side);
 
 }  // namespace kzx7
