@@ -121,9 +121,15 @@ const std::vector<key_row> rows = {
     one_key(a::tool_fill, " (held) and click", in_every_mode, "fill the cells alike: left paints, right clears"),
     one_key(a::tool_pick, " (held) and click", in_every_mode, "take the wall's texture and height"),
     one_key(a::tool_copy, " (held) and drag", in_every_mode, "copy the cells and the objects on them"),
+    keys_named("Shift+C (held) and drag", {a::history_shift, a::tool_copy}, in_every_mode,
+               "cut them: V puts the region down elsewhere",
+               "cut the cells and the objects on them (one undo step; navigation points stay): V puts them down "
+               "elsewhere"),
     one_key(a::tool_paste, " (held) and click", in_every_mode, "paste the copy, its top-left cell here"),
     one_key(a::tool_move, " (held) and drag", in_every_mode, "move an object, Warp end or point"),
-    one_key(a::tool_remove, " (held) and click", in_every_mode, "remove the object or point"),
+    one_key(a::tool_remove, " (held) and click", in_every_mode, "remove the object or point; drag: a region",
+            "remove the object or point; dragged over more than one cell, everything in the rectangle: cells, objects "
+            "and points (one undo step)"),
     one_key(a::overview, " (held)", in_every_mode, "the whole level; a click centres the view",
             "the whole level; a click centres the view on a cell"),
     one_key(a::findings, " (held)", in_every_mode, "the checks' findings: rings on the grid, a list"),

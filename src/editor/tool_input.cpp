@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edit/cell_tools.h"
+#include "edit/level_region.h"
 #include "editor/tools.h"
 #include "model/cell_code.h"
 #include "model/cell_geometry.h"
@@ -91,6 +92,38 @@ void remove_thing(tool_parts& p) {
     });
 }
 
+// A gesture over more than one cell takes a region rather than a thing.
+bool spans_cells(grid_cell a, grid_cell b) { return a.x != b.x || a.y != b.y; }
+
+std::string region_words(const region_cleared& r) {
+    return std::to_string(r.width) + " x " + std::to_string(r.height) + " cells, " + plural(r.objects, "object");
+}
+
+// X dragged over a region: its cells, objects and points, one step.
+void remove_region(tool_parts& p, grid_cell a, grid_cell b) {
+    region_cleared r;
+    as_one_step(p, [&] {
+        r = clear_region(p.doc.lvl, a, b, true);
+        // Without its Warp Point a pending end has nothing to go to.
+        if (r.last_object) p.doc.warp_end_pending = false;
+    });
+    if (r.width > 0) p.tools.message = "Removed " + region_words(r) + ", " + plural(r.points, "point");
+}
+
+// Shift+C: what C copies (cells and the objects on them) taken away, one
+// step, so that V puts the region down elsewhere.
+void cut_region(tool_parts& p, grid_cell a, grid_cell b) {
+    if (p.doc.warp_end_pending) {
+        p.tools.message = "Cut: place the Warp Point's end first";
+        return;
+    }
+    p.tools.clip = copy_clip(p.doc.lvl, a, b);
+    if (p.tools.clip.width == 0) return;
+    region_cleared r;
+    as_one_step(p, [&] { r = clear_region(p.doc.lvl, a, b, false); });
+    p.tools.message = "Cut " + region_words(r);
+}
+
 // A button went down with the tool's key held.
 void press(tool_parts& p, grid_cell c) {
     tool_use& t = p.tools;
@@ -104,8 +137,7 @@ void press(tool_parts& p, grid_cell c) {
         case editor_action::tool_move:
             t.grabbed = thing_at(p.doc.lvl, pointer_x(p.in), pointer_y(p.in), p.center, p.zoom);
             break;
-        case editor_action::tool_remove: remove_thing(p); break;
-        default: break;  // the drag tools act on release
+        default: break;  // the drag tools (and X, which may drag) act on release
     }
 }
 
@@ -117,6 +149,10 @@ void release(tool_parts& p, grid_cell c) {
             as_one_step(p, [&] { set_rectangle(p.doc.lvl, t.anchor, c, cell_for_button(p, t.button)); });
             break;
         case editor_action::tool_copy:
+            if (held(p.in, editor_action::history_shift)) {
+                cut_region(p, t.anchor, c);
+                break;
+            }
             t.clip = copy_clip(p.doc.lvl, t.anchor, c);
             if (t.clip.width > 0)
                 t.message = "Copied " + std::to_string(t.clip.width) + " x " + std::to_string(t.clip.height) +
@@ -125,6 +161,12 @@ void release(tool_parts& p, grid_cell c) {
         case editor_action::tool_move:
             if (t.grabbed.kind != level_thing::none && on_grid(c.x, c.y))
                 as_one_step(p, [&] { move_thing(p.doc.lvl, t.grabbed, c); });
+            break;
+        case editor_action::tool_remove:
+            if (spans_cells(t.anchor, c))
+                remove_region(p, t.anchor, c);
+            else
+                remove_thing(p);
             break;
         default: break;
     }

@@ -95,8 +95,14 @@ void move_preview(const editor_state& s, const editor_input& in, BITMAP* target)
     outline(target, b, 0, Cyellow);
 }
 
-// A cross over what a click would remove.
+// A cross over what a click would remove; dragged over more than one
+// cell, the region that goes.
 void remove_preview(const editor_state& s, const editor_input& in, BITMAP* target) {
+    const grid_cell at = mouse_cell(s, in);
+    if (s.tools.active == editor_action::tool_remove && (s.tools.anchor.x != at.x || s.tools.anchor.y != at.y)) {
+        drag_box(s, in, target, editor_action::tool_remove, Cred);
+        return;
+    }
     const level_thing t = thing_at(s.doc.lvl, pointer_x(in), pointer_y(in), s.view.center, s.view.zoom);
     if (t.kind == level_thing::none) return;
     const grid_cell c = thing_cell(s.doc.lvl, t);
@@ -117,7 +123,10 @@ void draw_tool_preview(const editor_state& s, const editor_input& in, BITMAP* ta
         case editor_action::tool_pick:
             outline(target, cells_box(s, in, mouse_cell(s, in), mouse_cell(s, in)), 0, Cteal);
             break;
-        case editor_action::tool_copy: drag_box(s, in, target, editor_action::tool_copy, Cteal); break;
+        case editor_action::tool_copy:
+            // Shift held: a cut, in red.
+            drag_box(s, in, target, editor_action::tool_copy, held(in, editor_action::history_shift) ? Cred : Cteal);
+            break;
         case editor_action::tool_paste: paste_preview(s, in, target); break;
         case editor_action::tool_move: move_preview(s, in, target); break;
         case editor_action::tool_remove: remove_preview(s, in, target); break;

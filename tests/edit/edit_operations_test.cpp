@@ -9,6 +9,7 @@
 #include "edit/cell_tools.h"
 #include "edit/edit_history.h"
 #include "edit/level_clip.h"
+#include "edit/level_region.h"
 #include "edit/level_things.h"
 #include "level_compare.h"
 #include "model/cell_code.h"
@@ -165,6 +166,48 @@ TEST(LevelThings, RemovingAnObjectMovesTheLaterOnesDown) {
     EXPECT_EQ(lvl.objects[2].tex, -1);
     remove_object(lvl, 2);
     EXPECT_EQ(lvl.object_count, 2);
+}
+
+// A region's cells, the objects standing in it and (when asked) its
+// points go; what stands outside stays, links are renumbered, and a Warp
+// Point outside keeps its end inside.
+TEST(LevelRegion, ClearingARegionTakesWhatStandsInItOnly) {
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "cells, objects and points" : "cells and objects (a cut)");
+        level lvl;
+        set_rectangle(lvl, {0, 0}, {9, 9}, {texture_code(2), 10});
+        add(lvl, thing(2, 2, 0, 10));                  // inside
+        object warp = thing(8, 8, kind_warp_point, 11);  // outside, its end inside
+        warp.param = 3;
+        warp.amount = 3;
+        add(lvl, warp);
+        add(lvl, thing(4.5, 3.9, 0, 12));  // inside, off the cell's corner
+        add_point(lvl, 1, 1, {1, 2});      // outside
+        add_point(lvl, 3, 4, {0, 2});      // inside
+        add_point(lvl, 7, 7, {1, 0});      // outside
+        const region_cleared r = clear_region(lvl, {5, 4}, {2, 2}, points);
+        EXPECT_EQ(r.width, 4);
+        EXPECT_EQ(r.height, 3);
+        EXPECT_EQ(walls(lvl), 100 - 12);
+        EXPECT_EQ(lvl.grid[2][2].height, 0);
+        EXPECT_EQ(lvl.grid[6][4].height, 10);
+        EXPECT_EQ(r.objects, 2);
+        EXPECT_TRUE(r.last_object);
+        ASSERT_EQ(lvl.object_count, 1);
+        EXPECT_EQ(lvl.objects[0].tex, 11);
+        EXPECT_EQ(lvl.objects[0].param, 3);
+        EXPECT_EQ(r.points, points ? 1 : 0);
+        if (points) {
+            ASSERT_EQ(lvl.nav_count, 2);
+            EXPECT_EQ(std::vector<int>(lvl.navs[0].next, lvl.navs[0].next + 2), (std::vector<int>{-1, 1}));
+            EXPECT_EQ(std::vector<int>(lvl.navs[1].next, lvl.navs[1].next + 2), (std::vector<int>{-1, 0}));
+        } else {
+            EXPECT_EQ(lvl.nav_count, 3);
+        }
+    }
+    level off;
+    const region_cleared missed = clear_region(off, {-5, -5}, {-1, -2}, true);
+    EXPECT_EQ(missed.width, 0);
 }
 
 TEST(LevelThings, MovedThingsStandInTheCellTheyWereMovedTo) {

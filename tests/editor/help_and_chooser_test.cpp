@@ -178,7 +178,7 @@ TEST_F(EditorTest, ChooserFitsEveryTextureAndAClickChoosesWithoutPainting) {
 // The help's panel closes above the screen's bottom in every mode: its
 // left edge stops short of the last row, and the last line (the undo
 // counts) is drawn.
-TEST_F(EditorTest, HelpFitsTheScreenInEveryMode) {
+TEST_F(EditorTest, HelpPanelClosesAboveTheScreensBottomInEveryMode) {
     for (int mode : {mode_map, mode_object, mode_nav}) {
         s->view.mode = mode;
         BITMAP* target = make_bitmap();

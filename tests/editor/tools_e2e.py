@@ -107,4 +107,37 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     saved = read_text(os.path.join(s.workdir, "kzx7.map"))
     check(saved == expected, "the saved file holds the rectangle, the fill, the paste and the move: " +
           differences(saved, expected))
+
+# Regions: Shift+C cuts a room with its object and V puts it down elsewhere;
+# X dragged over the moved room removes it all, and Ctrl+Z brings it back.
+with kzx7e2e.Session(args, "kzx7lev") as s:
+    room = {(x, y): "10,259" for x in (20, 21) for y in (26, 27)}
+    with open(os.path.join(s.workdir, "kzx7.map"), "w", newline="") as f:
+        f.write(level_file({**PRESETS, **room}, [checkpoint(21, 27)]))
+    s.start(args=("kzx7.map",))
+    s.key_down("Shift_L")
+    _, cut_preview, _ = with_tool(s, "c", [(20, 26), (21, 27)], "tools_cut")
+    s.key_up("Shift_L")
+    time.sleep(HOLD)
+    check("Cut 2 x 2 cells, 1 object" in s.title(), "the title tells the cut: %r" % s.title())
+    with_tool(s, "v", [(23, 22)], "tools_cut_paste")
+    check("Pasted 2 x 2 cells, 1 object" in s.title(), "the title tells the paste: %r" % s.title())
+    moved_room = {(x, y): "10,259" for x in (23, 24) for y in (22, 23)}
+    moved = level_file({**PRESETS, **moved_room}, [checkpoint(24, 23)])
+    before, removing, removed = with_tool(s, "x", [(23, 22), (24, 23)], "tools_remove_region")
+    check(removing.data != before.data, "the region X would remove shows while it is dragged")
+    check("Removed 2 x 2 cells, 1 object, 0 points" in s.title(), "the title tells the removal: %r" % s.title())
+    s.tap("F2")
+    time.sleep(HOLD)
+    saved = read_text(os.path.join(s.workdir, "kzx7.map"))
+    emptied = level_file(PRESETS, [])
+    check(saved == emptied, "X dragged removed the room and its object: " + differences(saved, emptied))
+    s.tap("Control_L", "z")
+    time.sleep(HOLD)
+    check(s.shot("tools_remove_region_undone").data == before.data, "Ctrl+Z brings the room back on screen")
+    s.tap("F2")
+    s.tap("Escape")
+    check(s.wait_exit() == 0, "Esc ends the editor with status 0")
+    saved = read_text(os.path.join(s.workdir, "kzx7.map"))
+    check(saved == moved, "the cut room stands where V put it, with its object: " + differences(saved, moved))
 print("editor tools end-to-end: all checks passed")
