@@ -7,7 +7,6 @@
 include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kzx7)
-set(KZX7_INSTALL_ARTWORK_DIR ${CMAKE_INSTALL_DATADIR}/kzx7)
 
 get_property(subsystems GLOBAL PROPERTY KZX7_SUBSYSTEMS)
 set(libraries)
@@ -33,13 +32,13 @@ install(FILES ${PROJECT_BINARY_DIR}/package/kzx7Config.cmake ${PROJECT_BINARY_DI
 
 # pkg-config: the prefix is found from the file's own place, so the file
 # stays right wherever the tree is installed (cmake --install --prefix).
-# Static libraries are listed users first: a subsystem before the ones it
-# builds on, which were declared before it.
+# The libraries (static or shared) are listed users first: a subsystem
+# before the ones it builds on, which were declared before it.
 file(RELATIVE_PATH KZX7_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 set(KZX7_PC_LIBS)
 foreach(name ${subsystems})
   get_target_property(type kzx7_${name} TYPE)
-  if(type STREQUAL "STATIC_LIBRARY")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
     set(KZX7_PC_LIBS "-lkzx7_${name} ${KZX7_PC_LIBS}")
   endif()
 endforeach()
@@ -67,8 +66,10 @@ if(KZX7_PROGRAMS)
   install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The version macros, beside the libraries' header folders.
-install(FILES ${PROJECT_BINARY_DIR}/generated/kzx7_version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7)
+# The version macros and the build's export markers, beside the libraries'
+# header folders.
+install(FILES ${KZX7_GENERATED}/kzx7/kzx7_version.h ${KZX7_GENERATED}/kzx7/kzx7_export.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7)
 
 # The guide, the README and the pictures they show.
 file(GLOB doc_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)

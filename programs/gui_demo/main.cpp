@@ -3,19 +3,21 @@
 // the game's palette. Esc, a signal or the window's close button quits.
 // While nothing is pressed it draws only when the cursor turns.
 #include <allegro.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "artwork/artwork_loading.h"
 #include "artwork/artwork_place.h"
 #include "demo_windows.h"
-#include "model/datafile_items.h"
 #include "gui/gui_cursor.h"
+#include "kzx7_version.h"
+#include "model/datafile_items.h"
+#include "model/world.h"
 #include "screen/game_screen.h"
 #include "screen/input_activity.h"
 #include "screen/no_display.h"
@@ -23,7 +25,6 @@
 #include "screen/screen_options.h"
 #include "screen/text_output.h"
 #include "screen/window_title.h"
-#include "model/world.h"
 
 using namespace kzx7;
 
@@ -42,8 +43,12 @@ bool something_at(const std::string& path) {
 
 int main(int argc, char** argv) {
     const bool full_screen = take_fullscreen_option(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("gui_demo %s\n", version());
+        return 0;
+    }
     if (argc > 1) {
-        std::fprintf(stderr, "usage: gui_demo [--fullscreen]\n%s\n", fullscreen_option_help);
+        std::fprintf(stderr, "usage: gui_demo [--fullscreen | --version]\n%s\n", fullscreen_option_help);
         return std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ? 0 : 2;
     }
     if (allegro_init() != 0) {

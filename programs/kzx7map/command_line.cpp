@@ -11,6 +11,7 @@ const char* const usage_text =
     "usage: kzx7map check FILE [--textures textures.dat] [--format text|json]\n"
     "       kzx7map info FILE\n"
     "       kzx7map set FILE NAME=VALUE ...\n"
+    "       kzx7map --version\n"
     "       kzx7map render FILE OUT.png [--textures textures.dat]\n"
     "               [--top [--scale PIXELS] [--problems] | --eye X,Y[,Z] [--angle RADIANS] [--style N]]\n"
     "The picture's format follows OUT's extension: .png, .bmp, .pcx or .tga.\n"
@@ -20,8 +21,8 @@ const char* const usage_text =
     "and hatches the open cells no player can reach.\n"
     "set changes the level's name (NAME name) or a world setting (NAME as info shows\n"
     "it) and saves as the editor does, the old file kept as FILE.bak1.\n"
-    "Without --textures, textures.dat is taken from the working folder, else from the package's share/kzx7\n"
-    "or beside kzx7map.\n";
+    "Without --textures, textures.dat is taken from the working folder, else from the folder KZX7_DATA_DIR\n"
+    "names, the package's share/kzx7 or beside kzx7map.\n";
 
 namespace {
 

@@ -2,7 +2,7 @@
 // blocking, within artwork_size_limit), its bytes are checked, and Allegro
 // loads exactly those bytes. Every failure is one line in `problem` that
 // names the file, for example
-//   "textures.dat" is missing from the working directory
+//   "textures.dat" is missing: looked in the working directory, /usr/share/kzx7
 //   "textures.dat" is a directory, not a level or data file
 //   "textures.dat" is damaged: the file is cut short: ...
 #pragma once

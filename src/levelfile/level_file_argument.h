@@ -1,7 +1,7 @@
 // The command line of the programs that take one level file: `PROGRAM
 // [FILE]`, FILE being "kzx7.map" when none is given. `--help` prints the
-// usage; a FILE that cannot be a level file, an unknown option or a second
-// FILE gives one line on stderr and exit status 2.
+// usage and `--version` the program's name and version; a FILE that cannot be a level file, an unknown option or a
+// second FILE gives one line on stderr and exit status 2.
 #pragma once
 
 #include <string>
