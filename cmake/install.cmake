@@ -86,26 +86,3 @@ if(KZX7_PROGRAMS)
   get_property(icons GLOBAL PROPERTY KZX7_ICON_FILES)
   install(FILES ${icons} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
 endif()
-
-# `cpack -G DEB` in the build folder: one package with the programs, their
-# artwork and the module for games. Its run-time dependencies (Allegro 4,
-# its PNG add-on, the C++ library) are read off the programs by
-# dpkg-shlibdeps.
-if(PROJECT_IS_TOP_LEVEL)
-  set(CPACK_PACKAGE_NAME kzx7)
-  set(CPACK_PACKAGE_VENDOR "KZX7 developers")
-  set(CPACK_PACKAGE_CONTACT "KZX7 developers <kzx7@localhost>")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Level editor and viewer of the KZX7 paper shooter, with its shared module")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "kzx7lev draws levels from above, kzx7view walks through them in first person and kzx7map checks and renders them from the command line. The package also holds the game's shared module (headers, libraries, CMake and pkg-config files) and its artwork.")
-  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Sound is Allegro's plugin; the module's headers need Allegro's own to build a game.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "liballegro4.4-plugin-alsa")
-  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "liballegro4-dev, libloadpng4-dev, pkg-config")
-  set(CPACK_GENERATOR DEB)
-  include(CPack)
-endif()
