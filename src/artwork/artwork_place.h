@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The package's data folder below a prefix.
@@ -52,4 +54,4 @@ std::string missing_artwork_text(const std::string& name, const artwork_search& 
 std::string find_artwork_for(const std::string& name, const std::string& program, bool beside);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

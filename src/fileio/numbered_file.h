@@ -9,7 +9,9 @@
 #include <functional>
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct numbered_file_report {
@@ -25,4 +27,4 @@ numbered_file_report write_numbered_file(const std::string& dir, const std::func
                                          int count, const std::string& bytes, const std::string& rights_of);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

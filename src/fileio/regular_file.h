@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct file_read {
@@ -32,4 +34,4 @@ int open_regular_file(const std::string& path, std::string& error);
 const char* file_kind_name(unsigned mode);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

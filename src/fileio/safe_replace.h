@@ -46,9 +46,10 @@
 
 #include <string>
 
-#include "fileio/link_policy.h"
+#include <kzx7/fileio/link_policy.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct replace_options {
@@ -71,4 +72,4 @@ replace_report replace_file_contents(const std::string& path, const std::string&
 std::string temporary_prefix(const std::string& target);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,7 +2,9 @@
 // characters newly typed this frame, and cutting off a last character.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int GUI_LATCHED_KEYS = 120;
@@ -23,4 +25,4 @@ char* del_one(const char* s);
 void del_one2(char* s);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct level_file_argument {
@@ -19,4 +21,4 @@ struct level_file_argument {
 level_file_argument read_level_file_argument(int argc, char** argv, const char* program, const char* purpose);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

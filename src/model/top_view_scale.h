@@ -2,7 +2,9 @@
 // the mouse into it: a grid cell is a square this many pixels wide.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int top_cell_pixels = 50;
@@ -10,4 +12,4 @@ constexpr int top_cell_pixels = 50;
 constexpr int top_cell_middle = top_cell_pixels / 2;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,7 +2,9 @@
 // `--fullscreen` asks for the full-screen mode instead of a window.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Takes every `--fullscreen` before a `--` out of argv (argc shrinks with
@@ -14,4 +16,4 @@ bool take_fullscreen_option(int& argc, char** argv);
 extern const char* const fullscreen_option_help;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct window_title {
@@ -16,4 +18,4 @@ struct window_title {
 bool show_window_title(window_title& t, const std::string& text);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END
