@@ -219,7 +219,7 @@ def main():
     p.add_argument("--source", required=True)
     p.add_argument("--work", required=True, help="a scratch folder, emptied first")
     p.add_argument("--version", required=True, help="the project's version")
-    p.add_argument("--jobs", type=int, default=min(8, os.cpu_count()), help="parallel jobs of the build")
+    p.add_argument("--jobs", type=int, default=min(8, len(os.sched_getaffinity(0))), help="parallel jobs of the build")
     args = p.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
