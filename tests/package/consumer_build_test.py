@@ -117,7 +117,12 @@ def installed(args):
     run(["cmake", "--install", args.build, "--prefix", prefix])
     tree = sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, fs in os.walk(prefix) for f in fs)
     print("\n".join(tree))
-    for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", "lib/libkzx7_model.a",
+    # A shared build's libraries are found at run time through a run path
+    # the game's own build gives, as a game outside the system folders does.
+    shared = os.path.exists(os.path.join(prefix, "lib", "libkzx7_model.so"))
+    args.run_path = ["-Wl,-rpath," + os.path.join(prefix, "lib")] if shared else []
+    library = "lib/libkzx7_model.so.1" if shared else "lib/libkzx7_model.a"
+    for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", library,
                    "lib/cmake/kzx7/kzx7Config.cmake", "lib/pkgconfig/kzx7.pc", "share/kzx7/textures.dat",
                    "bin/kzx7lev", "share/kzx7/sample.map", "include/kzx7/kzx7_version.h",
                    "share/doc/kzx7/shared-module.md", "share/doc/kzx7/README.md", "share/man/man1/kzx7map.1",
@@ -171,7 +176,7 @@ def installed(args):
     os.makedirs(pc_build)
     example = os.path.join(args.source, "examples", "walk")
     run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [os.path.join(example, "main.cpp"),
-        os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags)
+        os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags + args.run_path)
     shutil.copy(os.path.join(artwork, "textures.dat"), pc_build)
     shutil.copy(os.path.join(artwork, "sample.map"), pc_build)
     walk(args, os.path.join(pc_build, "kzx7_walk"), "pkg-config")
@@ -256,7 +261,7 @@ def guide_programs(args, prefix, env):
         with open(source, "w") as f:
             f.write(code)
         programs[name] = os.path.join(prefix, "bin", "guide_" + name)
-        run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [source, "-o", programs[name]] + flags)
+        run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [source, "-o", programs[name]] + flags + args.run_path)
     here = os.path.join(args.work, "guide-run")
     os.makedirs(here)
 
