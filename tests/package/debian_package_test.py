@@ -4,8 +4,9 @@ The tracked files of this checkout as they stand (what a clean clone of them
 holds: no build folders, nothing untracked) are built with
 `dpkg-buildpackage -us -uc -b`, which runs the headless tests in
 dh_auto_test. lintian on the .changes, pedantic and with info tags, says
-nothing. Each package's contents are listed and checked, and no packaged
-program or library carries a run path. The packages are installed with
+nothing. Each package's contents are listed and checked, no packaged
+program or library carries a run path, and each library package states its
+SONAME in shlibs and runs ldconfig by trigger, with no maintainer script. The packages are installed with
 `apt-get install ./*.deb`; each program runs from an empty folder
 (`--version`; kzx7map checks and draws the installed sample level); a game
 is built with pkg-config against the shared libraries in a folder of its
@@ -156,6 +157,25 @@ def run_paths(args, debs):
         check(not paths, "%s carries no run path (%s)" % (os.path.relpath(elf, root), paths))
 
 
+def library_control(args, debs):
+    """Each library package: its shlibs line, the ldconfig trigger, no maintainer script."""
+    for deb in debs:
+        name = run(["dpkg-deb", "-f", deb, "Package"]).strip()
+        m = re.match(r"libkzx7-(\w+)1$", name)
+        if not m:
+            continue
+        control = os.path.join(args.work, "control", name)
+        run(["dpkg-deb", "-e", deb, control])
+        files = sorted(os.listdir(control))
+        shlibs = open(os.path.join(control, "shlibs")).read() if "shlibs" in files else ""
+        triggers = open(os.path.join(control, "triggers")).read() if "triggers" in files else ""
+        check("libkzx7_%s 1 %s (>= %s)" % (m.group(1), name, args.version) in shlibs,
+              "%s states its SONAME and the release in shlibs: %r" % (name, shlibs))
+        check(re.search(r"^activate-noawait ldconfig$", triggers, re.M), "%s runs ldconfig by trigger" % name)
+        check(not set(files) & {"preinst", "postinst", "prerm", "postrm"},
+              "%s has no maintainer scripts (%s)" % (name, files))
+
+
 def install(debs):
     run(as_root(["apt-get", "install", "-y", "-qq", "--no-install-recommends"] +
                 [os.path.abspath(d) for d in debs]), env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
@@ -231,6 +251,7 @@ def main():
     debs = sorted(d for d in glob.glob(os.path.join(args.work, "*.deb")) if "-dbgsym_" not in d)
     contents(debs)
     run_paths(args, debs)
+    library_control(args, debs)
 
     install(debs)
     packages = installed_packages()
