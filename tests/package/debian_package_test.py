@@ -29,8 +29,13 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 failures = []
 PROGRAMS = ["kzx7lev", "kzx7map", "kzx7view"]
-LIBRARIES = ["fileio", "artwork", "model", "screen", "levelfile", "pictures", "topview", "render", "gui", "match",
-             "check"]
+LIBRARIES = []  # every library the build declares that has code: main() reads them
+
+
+def declared_libraries(source):
+    with open(os.path.join(source, "CMakeLists.txt")) as f:
+        names = re.findall(r"^kzx7_subsystem\((\w+)", f.read(), re.M)
+    return [n for n in names if glob.glob(os.path.join(source, "src", n, "*.cpp"))]
 
 
 def check(ok, what):
@@ -241,6 +246,8 @@ def main():
     p.add_argument("--version", required=True, help="the project's version")
     p.add_argument("--jobs", type=int, default=min(8, len(os.sched_getaffinity(0))), help="parallel jobs of the build")
     args = p.parse_args()
+    LIBRARIES[:] = declared_libraries(args.source)
+    check(len(LIBRARIES) >= 10, "the build's libraries: %s" % LIBRARIES)
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
 
