@@ -170,6 +170,7 @@ def library_control(args, debs):
         if not m:
             continue
         control = os.path.join(args.work, "control", name)
+        os.makedirs(os.path.dirname(control), exist_ok=True)
         run(["dpkg-deb", "-e", deb, control])
         files = sorted(os.listdir(control))
         shlibs = open(os.path.join(control, "shlibs")).read() if "shlibs" in files else ""
