@@ -90,6 +90,9 @@ def clean_tree(source, tree):
 def build(args):
     tree = os.path.join(args.work, "kzx7")
     clean_tree(args.source, tree)
+    # The packages carry the project's version (a native package: no revision).
+    packaged = run(["dpkg-parsechangelog", "-l", os.path.join(tree, "debian", "changelog"), "-S", "Version"]).strip()
+    check(packaged == args.version, "debian/changelog is at the project's version %s: %s" % (args.version, packaged))
     # No display: the display-driven tests are left out, as on a build daemon.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "KZX7_DATA_DIR", "MAKEFLAGS")}
     env["DEB_BUILD_OPTIONS"] = "parallel=%d" % args.jobs
