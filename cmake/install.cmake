@@ -7,7 +7,6 @@
 include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/kzx7)
-set(KZX7_INSTALL_ARTWORK_DIR ${CMAKE_INSTALL_DATADIR}/kzx7)
 
 get_property(subsystems GLOBAL PROPERTY KZX7_SUBSYSTEMS)
 set(libraries)
@@ -33,13 +32,13 @@ install(FILES ${PROJECT_BINARY_DIR}/package/kzx7Config.cmake ${PROJECT_BINARY_DI
 
 # pkg-config: the prefix is found from the file's own place, so the file
 # stays right wherever the tree is installed (cmake --install --prefix).
-# Static libraries are listed users first: a subsystem before the ones it
-# builds on, which were declared before it.
+# The libraries (static or shared) are listed users first: a subsystem
+# before the ones it builds on, which were declared before it.
 file(RELATIVE_PATH KZX7_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 set(KZX7_PC_LIBS)
 foreach(name ${subsystems})
   get_target_property(type kzx7_${name} TYPE)
-  if(type STREQUAL "STATIC_LIBRARY")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
     set(KZX7_PC_LIBS "-lkzx7_${name} ${KZX7_PC_LIBS}")
   endif()
 endforeach()
@@ -67,8 +66,10 @@ if(KZX7_PROGRAMS)
   install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The version macros, beside the libraries' header folders.
-install(FILES ${PROJECT_BINARY_DIR}/generated/kzx7_version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7)
+# The version macros and the build's export markers, beside the libraries'
+# header folders.
+install(FILES ${KZX7_GENERATED}/kzx7/kzx7_version.h ${KZX7_GENERATED}/kzx7/kzx7_export.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/kzx7)
 
 # The guide, the README and the pictures they show.
 file(GLOB doc_pictures ${PROJECT_SOURCE_DIR}/docs/*.png)
@@ -84,27 +85,4 @@ if(KZX7_PROGRAMS)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   get_property(icons GLOBAL PROPERTY KZX7_ICON_FILES)
   install(FILES ${icons} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
-endif()
-
-# `cpack -G DEB` in the build folder: one package with the programs, their
-# artwork and the module for games. Its run-time dependencies (Allegro 4,
-# its PNG add-on, the C++ library) are read off the programs by
-# dpkg-shlibdeps.
-if(PROJECT_IS_TOP_LEVEL)
-  set(CPACK_PACKAGE_NAME kzx7)
-  set(CPACK_PACKAGE_VENDOR "KZX7 developers")
-  set(CPACK_PACKAGE_CONTACT "KZX7 developers <kzx7@localhost>")
-  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Level editor and viewer of the KZX7 paper shooter, with its shared module")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "kzx7lev draws levels from above, kzx7view walks through them in first person and kzx7map checks and renders them from the command line. The package also holds the game's shared module (headers, libraries, CMake and pkg-config files) and its artwork.")
-  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION games)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Sound is Allegro's plugin; the module's headers need Allegro's own to build a game.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "liballegro4.4-plugin-alsa")
-  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "liballegro4-dev, libloadpng4-dev, pkg-config")
-  set(CPACK_GENERATOR DEB)
-  include(CPack)
 endif()

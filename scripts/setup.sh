@@ -19,7 +19,8 @@ shift || true
 packages=(build-essential cmake ninja-build pkg-config python3
           liballegro4-dev allegro4-doc libloadpng4-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-dev
-          xvfb xdotool imagemagick x11-utils locales acl man-db valgrind)
+          xvfb xdotool imagemagick x11-utils locales acl man-db valgrind
+          debhelper dpkg-dev fakeroot lintian binutils git)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

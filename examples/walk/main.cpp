@@ -28,18 +28,18 @@
 #include <memory>
 #include <string>
 
-#include "artwork/artwork_loading.h"
-#include "artwork/artwork_place.h"
-#include "levelfile/level_file_format.h"
-#include "levelfile/level_loader.h"
-#include "match/fps_counter.h"
-#include "model/datafile_items.h"
-#include "model/helpers.h"
-#include "screen/text_output.h"
-#include "model/world.h"
-#include "pictures/picture_cache.h"
-#include "render/star_field.h"
 #include "walk.h"
+#include <kzx7/artwork/artwork_loading.h>
+#include <kzx7/artwork/artwork_place.h>
+#include <kzx7/levelfile/level_file_format.h>
+#include <kzx7/levelfile/level_loader.h>
+#include <kzx7/match/fps_counter.h>
+#include <kzx7/model/datafile_items.h>
+#include <kzx7/model/helpers.h>
+#include <kzx7/model/world.h>
+#include <kzx7/pictures/picture_cache.h>
+#include <kzx7/render/star_field.h>
+#include <kzx7/screen/text_output.h>
 
 namespace {
 

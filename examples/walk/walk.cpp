@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "match/fps_counter.h"
-#include "model/cell_geometry.h"
-#include "model/datafile_items.h"
-#include "model/helpers.h"
-#include "model/world.h"
-#include "pictures/picture_cache.h"
-#include "render/ray_view.h"
+#include <kzx7/match/fps_counter.h>
+#include <kzx7/model/cell_geometry.h>
+#include <kzx7/model/datafile_items.h>
+#include <kzx7/model/helpers.h>
+#include <kzx7/model/world.h>
+#include <kzx7/pictures/picture_cache.h>
+#include <kzx7/render/ray_view.h>
 
 namespace {
 

@@ -3,10 +3,10 @@
 // frame counter in the corner of every frame.
 #pragma once
 
-#include "model/global_names.h"  // the game's own global names: level, vector, sprite ...
-#include "model/level.h"
-#include "model/vector.h"
-#include "render/sprite.h"
+#include <kzx7/model/global_names.h>  // the game's own global names: level, vector, sprite ...
+#include <kzx7/model/level.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/render/sprite.h>
 
 struct BITMAP;
 

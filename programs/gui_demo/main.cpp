@@ -4,19 +4,20 @@
 // the game's palette. Esc, a signal or the window's close button quits.
 // While nothing is pressed it draws only when the cursor turns.
 #include <allegro.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "artwork/artwork_loading.h"
 #include "artwork/artwork_place.h"
 #include "demo_windows.h"
 #include "fileio/printable_text.h"
 #include "gui/gui_cursor.h"
+#include "kzx7_version.h"
 #include "model/datafile_items.h"
 #include "model/world.h"
 #include "screen/frame_scale.h"
@@ -45,9 +46,13 @@ bool something_at(const std::string& path) {
 
 int main(int argc, char** argv) {
     const screen_options shown = take_screen_options(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("gui_demo %s\n", version());
+        return 0;
+    }
     if (argc > 1 || !shown.problem.empty()) {
         if (!shown.problem.empty()) std::fprintf(stderr, "gui_demo: %s\n", printable_text(shown.problem).c_str());
-        std::fprintf(stderr, "usage: gui_demo [--fullscreen] [--scale N]\n%s\n", screen_options_help);
+        std::fprintf(stderr, "usage: gui_demo [--fullscreen] [--scale N] | --version\n%s\n", screen_options_help);
         return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) ? 0 : 2;
     }
     if (allegro_init() != 0) {

@@ -148,8 +148,8 @@ const char* const usage_notes =
     "and hatches the open cells no player can reach.\n"
     "set changes the level's name (NAME name) or a world setting (NAME as info shows\n"
     "it) and saves as the editor does, the old file kept as FILE.bak1.\n"
-    "Without --textures, textures.dat is taken from the working folder, else from the package's share/kzx7\n"
-    "or beside kzx7map.\n";
+    "Without --textures, textures.dat is taken from the working folder, else from the folder KZX7_DATA_DIR\n"
+    "names, the package's share/kzx7 or beside kzx7map.\n";
 
 const option_row* option_named(const std::string& name, map_command command) {
     for (const option_row& o : options)
@@ -188,7 +188,7 @@ std::string usage_text() {
             if (o.commands & bit(c.command)) out += o.usage;
         out += "\n";
     }
-    return out + usage_notes;
+    return out + "       kzx7map --version\n" + usage_notes;
 }
 
 bool parse_command_line(const std::vector<std::string>& args, map_options& out, std::string& why) {

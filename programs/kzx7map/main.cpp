@@ -3,14 +3,14 @@
 // the game's own routines into memory bitmaps; writes nothing but the
 // picture a render asks for.
 #include <allegro.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "artwork/artwork_loading.h"
@@ -19,6 +19,7 @@
 #include "command_line.h"
 #include "eye_picture.h"
 #include "fileio/printable_text.h"
+#include "kzx7_version.h"
 #include "level_check.h"
 #include "level_summary.h"
 #include "levelfile/level_loader.h"
@@ -66,8 +67,8 @@ bool something_at(const std::string& path) {
 }
 
 // The datafile named on the command line, else textures.dat where
-// find_artwork_or_beside looks: the working folder, the package's data
-// folder, beside the program. `path` tells which (empty: none found).
+// find_artwork_or_beside looks: the working folder, KZX7_DATA_DIR, the
+// package's data folders, beside the program. `path` tells which (empty: none found).
 // Whatever is found is checked before Allegro loads it: a damaged file is
 // refused with `why`, never loaded.
 DATAFILE* find_textures(const map_options& o, std::string& path, std::string& why) {
@@ -75,8 +76,7 @@ DATAFILE* find_textures(const map_options& o, std::string& path, std::string& wh
     if (path.empty()) {
         path = find_artwork_or_beside(texture_file_name);
         if (!something_at(path)) {
-            why = std::string("no ") + texture_file_name +
-                  " in the working folder or beside kzx7map or in its package's share/kzx7 (give one with --textures)";
+            why = missing_artwork_text(texture_file_name, this_programs_search(true)) + " (give one with --textures)";
             return nullptr;
         }
     }
@@ -213,6 +213,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::fputs(usage_text().c_str(), stdout);
+        return exit_clean;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("kzx7map %s\n", version());
         return exit_clean;
     }
     map_options options;

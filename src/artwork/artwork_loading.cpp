@@ -1,13 +1,14 @@
 #include "artwork/artwork_loading.h"
 
 #include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-
+#include "artwork/artwork_place.h"
 #include "artwork/internal/bmp_check.h"
 #include "artwork/internal/datafile_check.h"
 #include "artwork/internal/memory_packfile.h"
@@ -23,8 +24,14 @@ std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 bool read_artwork(const std::string& path, std::string& bytes, std::string& problem) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-        problem = quoted(path) + " is missing" +
-                  (path.find('/') == std::string::npos ? " from the working directory" : "");
+        // A bare name found nowhere find_artwork looks: say where it looked.
+        const artwork_search search = this_programs_search(false);
+        if (path.find('/') != std::string::npos)
+            problem = quoted(path) + " is missing";
+        else if (find_artwork_in(path, search) == path)
+            problem = missing_artwork_text(path, search);
+        else
+            problem = quoted(path) + " is missing from the working directory";
         return false;
     }
     file_read r = read_regular_file(path, artwork_size_limit);

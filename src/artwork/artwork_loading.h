@@ -2,7 +2,7 @@
 // blocking, within artwork_size_limit), its bytes are checked, and Allegro
 // loads exactly those bytes. Every failure is one line in `problem` that
 // names the file, for example
-//   "textures.dat" is missing from the working directory
+//   "textures.dat" is missing: looked in the working directory, /usr/share/kzx7
 //   "textures.dat" is a directory, not a level or data file
 //   "textures.dat" is damaged: the file is cut short: ...
 #pragma once
@@ -10,13 +10,14 @@
 #include <cstddef>
 #include <string>
 
-#include "artwork/artwork_verdict.h"
+#include <kzx7/artwork/artwork_verdict.h>
+#include <kzx7/kzx7_export.h>
 
 struct BITMAP;
 struct DATAFILE;
 struct RGB;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The checked datafile at `path` (unload with unload_datafile), or nullptr.
@@ -31,4 +32,4 @@ DATAFILE* load_datafile_bytes(const unsigned char* bytes, std::size_t size);
 BITMAP* load_bmp_bytes(const unsigned char* bytes, std::size_t size, RGB* pal);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

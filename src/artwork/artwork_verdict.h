@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The largest artwork file a program reads, and the most that packed data
@@ -29,4 +31,4 @@ struct artwork_verdict {
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

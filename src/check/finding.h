@@ -7,7 +7,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The part of the level a finding is about first.
@@ -41,4 +43,4 @@ struct level_finding {
 constexpr int link_number(int k) { return k + 1; }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

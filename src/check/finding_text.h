@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "model/level.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // "object 3 (Shooter)"; "object 3" for a kind no rule knows.
@@ -19,4 +20,4 @@ std::string point_in_message(double x, double y);
 std::string cell_name(int x, int y);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

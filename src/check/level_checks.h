@@ -8,11 +8,12 @@
 
 #include <vector>
 
-#include "check/finding.h"
-#include "model/level.h"
-#include "model/level_settings.h"
+#include <kzx7/check/finding.h>
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
+#include <kzx7/model/level_settings.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // How many texture numbers the datafile holds; unknown when no datafile
@@ -24,4 +25,4 @@ constexpr int textures_unknown = -1;
 std::vector<level_finding> level_findings(const level& lvl, const level_settings& settings, int textures_held);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

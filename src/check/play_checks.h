@@ -5,11 +5,12 @@
 
 #include <vector>
 
-#include "check/finding.h"
-#include "check/reach.h"
-#include "model/level.h"
+#include <kzx7/check/finding.h>
+#include <kzx7/check/reach.h>
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Every play finding, in the order: objects, navigation points, cells
@@ -17,4 +18,4 @@ namespace kzx7 {
 std::vector<level_finding> play_findings(const level& lvl, const reach_map& reach);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

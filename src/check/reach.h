@@ -4,9 +4,10 @@
 // end cell when that end is open floor.
 #pragma once
 
-#include "model/level.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct reach_map {
@@ -22,4 +23,4 @@ reach_map walk_from_warp_ins(const level& lvl);
 bool live_object(const level& lvl, int i);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -62,11 +62,13 @@ constexpr auto unsaved_check_interval = std::chrono::milliseconds(100);
 int main(int argc, char** argv) {
     const screen_options shown = take_screen_options(argc, argv);
     const std::string purpose =
-        std::string("Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
-                    "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
-                    "a new recovery file beside it (FILE.recover, FILE.recover2, ...).\n"
-                    "Textures come from \"textures.dat\" in the working folder, else from the package's share/kzx7.\n"
-                    "Hold F1 in the editor to see its keys.\n") +
+        std::string(
+            "Edits the level in FILE, loaded at start when it exists (with no FILE: the empty level,\n"
+            "saved as \"kzx7.map\"). F2 writes it, F3 reads it, and changes left unsaved at Esc go to\n"
+            "a new recovery file beside it (FILE.recover, FILE.recover2, ...).\n"
+            "Textures come from \"textures.dat\" in the working folder, else from the folder KZX7_DATA_DIR\n"
+            "names or the package's share/kzx7.\n"
+            "Hold F1 in the editor to see its keys.\n") +
         screen_options_help;
     const level_file_argument file = read_level_file_argument(argc, argv, "kzx7lev", purpose.c_str());
     if (file.exit_status >= 0) return file.exit_status;

@@ -17,9 +17,10 @@
 #include <cstdint>
 #include <string>
 
-#include "fileio/regular_file.h"
+#include <kzx7/fileio/regular_file.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // What the program last knew of a file.
@@ -65,4 +66,4 @@ enum class disk_change {
 disk_change compare_with_disk(disk_record& record, const std::string& path, std::size_t limit);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Empty when the name can name such a file; otherwise why not, in words
@@ -13,4 +15,4 @@ namespace kzx7 {
 std::string file_name_problem(const std::string& path);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

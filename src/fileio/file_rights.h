@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct file_rights {
@@ -26,4 +28,4 @@ constexpr char acl_attribute[] = "system.posix_acl_access";
 file_rights rights_of_descriptor(int fd);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The names (not paths) of the regular files in `dir` ("" or "." the
@@ -18,4 +20,4 @@ std::vector<std::string> files_newest_first(const std::string& dir, const std::s
 std::string name_length_problem(const std::string& path);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -8,7 +8,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The file a path finally names once every symbolic link is followed (it
@@ -23,4 +25,4 @@ void split_path(const std::string& path, std::string& dir, std::string& base);
 std::string beside(const std::string& dir, const std::string& name);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -10,9 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "fileio/file_rights.h"
+#include <kzx7/fileio/file_rights.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct numbered_file_report {
@@ -42,4 +43,4 @@ numbered_file_report write_numbered_file(const std::string& dir, const std::func
                                          int count, const std::string& bytes, const std::string& rights_of);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

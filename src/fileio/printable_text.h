@@ -7,7 +7,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 std::string printable_text(const std::string& text);
@@ -16,4 +18,4 @@ std::string printable_text(const std::string& text);
 std::string printable_lines(const std::string& text);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -10,9 +10,10 @@
 #include <cstddef>
 #include <string>
 
-#include "fileio/file_rights.h"
+#include <kzx7/fileio/file_rights.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Which file on disk was read, as it was when it was read.
@@ -48,4 +49,4 @@ file_identity identity_of_descriptor(int fd);
 const char* file_kind_name(unsigned mode);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

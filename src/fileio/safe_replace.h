@@ -49,11 +49,11 @@
 
 #include <string>
 
-#include "fileio/file_rights.h"
-#include "fileio/link_policy.h"
-#include "fileio/regular_file.h"
+#include <kzx7/fileio/file_rights.h>
+#include <kzx7/fileio/link_policy.h>
+#include <kzx7/fileio/regular_file.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct replace_options {
@@ -76,4 +76,4 @@ replace_report replace_file_contents(const std::string& path, const std::string&
                                      const replace_options& options = {});
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // `base` + `suffix` when the folder takes a name that long (`name_max`
@@ -22,4 +24,4 @@ std::string temporary_name(int n);
 extern const char temporary_name_start[];
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Makes the folder when missing (readable by its user alone) and opens it
@@ -23,4 +25,4 @@ std::string user_state_folder(std::string& error);
 std::string user_state_folder_path();
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

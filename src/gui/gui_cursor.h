@@ -6,7 +6,9 @@
 
 #include <atomic>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The cursor frame 0..5; written only by the timer routine, in one store.
@@ -26,4 +28,4 @@ void draw_cursor(BITMAP* target, BITMAP* skin);
 void run_rere(BITMAP* target, BITMAP* skin);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int GUI_LATCHED_KEYS = 120;
@@ -37,4 +39,4 @@ char* del_one(const char* s);
 void del_one2(char* s);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

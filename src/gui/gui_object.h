@@ -5,7 +5,9 @@
 
 #include <allegro.h>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // What a control is (the value of `kind`). Kinds above GUI_PICTURE belong to
@@ -65,4 +67,4 @@ void textout_big(BITMAP* target, const FONT* f, const char* text, int left, int 
                  int bottom, int color);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -7,9 +7,10 @@
 // click and is reached by Tab).
 #pragma once
 
-#include "gui/gui_object.h"
+#include <kzx7/gui/gui_object.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // One frame's typing into `field`. While `replace` is set (the field has
@@ -19,4 +20,4 @@ namespace kzx7 {
 bool type_into_field(GUI_object& field, bool& replace);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

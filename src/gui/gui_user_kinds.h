@@ -5,7 +5,9 @@
 
 #include <allegro.h>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct GUI_object;
@@ -17,4 +19,4 @@ using GUI_user_run = void (*)(GUI_object& control);
 void set_user_kind_hooks(GUI_user_draw draw, GUI_user_run run);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,9 +4,10 @@
 
 #include <allegro.h>
 
-#include "gui/gui_object.h"
+#include <kzx7/gui/gui_object.h>
+#include <kzx7/kzx7_export.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int GUI_WINDOW_CONTROLS = 20;
@@ -44,4 +45,4 @@ void do_multi_windows(BITMAP* target, BITMAP* skin, GUI_window* windows);
 void switch_windows(GUI_window& a, GUI_window& b);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -1,17 +1,17 @@
 // The whole GUI toolkit in one include.
 #pragma once
 
-#include "gui/gui_cursor.h"
-#include "gui/gui_keys.h"
-#include "gui/gui_list_table.h"
-#include "gui/gui_object.h"
-#include "gui/gui_text_entry.h"
-#include "gui/gui_user_kinds.h"
-#include "gui/gui_window.h"
+#include <kzx7/gui/gui_cursor.h>
+#include <kzx7/gui/gui_keys.h>
+#include <kzx7/gui/gui_list_table.h>
+#include <kzx7/gui/gui_object.h>
+#include <kzx7/gui/gui_text_entry.h>
+#include <kzx7/gui/gui_user_kinds.h>
+#include <kzx7/gui/gui_window.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Characters each reader takes at most, separator included: the longest
@@ -76,4 +78,4 @@ float str_to_float(std::string_view text);
 inline float str_to_float(const char* text) { return str_to_float(std::string_view(text)); }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The kinds of line of a level file, in file order.
@@ -33,4 +35,4 @@ std::string record_title(record_kind kind, int index);
 std::string field_title(record_kind kind, int index, const char* field_name);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,6 +5,7 @@
 
 #include "fileio/file_name_check.h"
 #include "fileio/printable_text.h"
+#include "kzx7_version.h"
 #include "levelfile/level_file_format.h"
 
 namespace kzx7 {
@@ -25,7 +26,11 @@ level_file_argument read_level_file_argument(int argc, char** argv, const char* 
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
         if (!options_end && (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0)) {
-            std::printf("usage: %s [FILE]\n%s\n", program, purpose);
+            std::printf("usage: %s [FILE]\n%s\n%s --version prints its version.\n", program, purpose, program);
+            return {0, ""};
+        }
+        if (!options_end && std::strcmp(a, "--version") == 0) {
+            std::printf("%s %s\n", program, version());
             return {0, ""};
         }
         if (!options_end && std::strcmp(a, "--") == 0) {

@@ -1,12 +1,14 @@
 // The command line of the programs that take one level file: `PROGRAM
 // [FILE]`, FILE being "kzx7.map" when none is given. `--help` prints the
-// usage; a FILE that cannot be a level file, an unknown option or a second
-// FILE gives one line on stderr and exit status 2.
+// usage and `--version` the program's name and version; a FILE that cannot be a level file, an unknown option or a
+// second FILE gives one line on stderr and exit status 2.
 #pragma once
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct level_file_argument {
@@ -19,4 +21,4 @@ struct level_file_argument {
 level_file_argument read_level_file_argument(int argc, char** argv, const char* program, const char* purpose);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -33,7 +33,9 @@
 // nav_count up and everything outside the level keep what they held.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr const char* level_file_name = "kzx7.map";
@@ -44,4 +46,4 @@ constexpr int level_file_cell_lines = 2500;
 constexpr int level_file_fixed_lines = 2504;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

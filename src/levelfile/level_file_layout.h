@@ -13,11 +13,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "levelfile/field_reader.h"
-#include "levelfile/field_seen.h"
-#include "model/level.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/levelfile/field_reader.h>
+#include <kzx7/levelfile/field_seen.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Characters a field's reader takes at most, separator included.
@@ -207,4 +208,4 @@ constexpr std::size_t longest_level_file() {
 }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "levelfile/level_file_layout.h"
-#include "levelfile/load_report.h"
-#include "model/level.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/levelfile/level_file_layout.h>
+#include <kzx7/levelfile/load_report.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // What is read of a level file at most. A complete level always ends
@@ -34,4 +35,4 @@ load_report load_level(std::istream& in, level& lvl, level_settings& settings);
 load_report load_level_file(const std::string& path, level& lvl, level_settings& settings, bool keep_fields = false);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "fileio/safe_replace.h"
-#include "model/level.h"
+#include <kzx7/fileio/safe_replace.h>
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The whole file's text, notice included.
@@ -33,4 +34,4 @@ save_report save_level_file(const std::string& path, const level& lvl, const lev
 save_report save_level_text(const std::string& path, const std::string& text, const replace_options& options = {});
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

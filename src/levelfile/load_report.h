@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fileio/regular_file.h"
-#include "levelfile/field_seen.h"
+#include <kzx7/fileio/regular_file.h>
+#include <kzx7/levelfile/field_seen.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // What a note is about, so that callers can tell notes apart without
@@ -47,4 +47,4 @@ struct load_report {
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

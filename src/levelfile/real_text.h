@@ -6,7 +6,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Appends `value` as %g would in the C locale.
@@ -20,4 +22,4 @@ double through_single(double value);
 void append_int(std::string& out, int value);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

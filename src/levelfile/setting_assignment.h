@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/level.h"
-#include "model/level_settings.h"
+#include <kzx7/model/level.h>
+#include <kzx7/model/level_settings.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The NAME that stands for the level's name.
@@ -50,4 +50,4 @@ std::string setting_assignments_text(const level_settings& settings);
 std::string shell_word(const std::string& text);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,9 +4,11 @@
 
 #include <atomic>
 
+#include <kzx7/kzx7_export.h>
+
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 extern std::atomic<int> FPS_tick;  // frames since the last tick
@@ -27,4 +29,4 @@ void draw_FPS(BITMAP* target, int x, int y, int colour);
 double FPS_to_fofs();
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,9 +4,10 @@
 // has: weaponinfo 0..21, the name tables 0..7, the rank names 0..4.
 #pragma once
 
-#include "model/swarden.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/swarden.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // One weapon (or one way of using a weapon). The match rules read the four
@@ -66,4 +67,4 @@ constexpr double koth_pointget = 0.2;
 constexpr double ktc_pointget = 0.2;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

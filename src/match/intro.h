@@ -5,7 +5,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Shows the pages one by one: Enter (one page per press) goes on, Esc stops.
@@ -20,4 +22,4 @@ constexpr int intro_page_w = 640;
 constexpr int intro_page_h = 480;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

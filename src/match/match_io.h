@@ -6,10 +6,12 @@
 // keyboard or a sound card.
 #pragma once
 
+#include <kzx7/kzx7_export.h>
+
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The bitmap the full-screen routines draw on: the override when one is
@@ -40,4 +42,4 @@ void play_match_sound(int item);
 extern DATAFILE* soundsd;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -1,9 +1,11 @@
 // The one-line timed message at the top of the game's screen.
 #pragma once
 
+#include <kzx7/kzx7_export.h>
+
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int message_length = 48;
@@ -18,4 +20,4 @@ void makemess(const char* text, double time);
 bool drawmess(BITMAP* target, double dt);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,12 +2,13 @@
 // Both write with the built-in font in the caller's current text mode.
 #pragma once
 
-#include "model/swarden.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/swarden.h>
 
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // One row per combatant 0..count-1 with name, rank, kills and the status
@@ -20,4 +21,4 @@ void display_killz(BITMAP* target, const swarden* players, int count, int local)
 bool drawcheesep(BITMAP* target, double& countdown, int item, const DATAFILE* datafile, double dt);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,10 +2,11 @@
 // object into the game's list of numofobjs slots.
 #pragma once
 
-#include "model/object.h"
-#include "model/vector.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/object.h>
+#include <kzx7/model/vector.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Fills the first slot whose tex and holder are both negative; amount, kind,
@@ -18,4 +19,4 @@ void newobject(object* list, int tex, vector pos, vector vel, int param, int wea
 void run_shooters(object* list);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

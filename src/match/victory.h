@@ -2,12 +2,13 @@
 // screens that hold the game until Esc.
 #pragma once
 
-#include "model/object.h"
-#include "model/swarden.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/object.h>
+#include <kzx7/model/swarden.h>
 
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Examines the 8 combatants (and, in race style, the 200 object slots for
@@ -24,4 +25,4 @@ void do_victory(const DATAFILE* datafile, const swarden* players, int winner);
 void do_victory_team(const DATAFILE* datafile, int team);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -3,7 +3,9 @@
 // texture number code - 256.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int first_texture_code = 256;
@@ -14,4 +16,4 @@ constexpr bool is_texture_code(int code) { return code >= first_texture_code; }
 constexpr int texture_of_code(int code) { return code - first_texture_code; }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,9 +5,10 @@
 // judges play by cells use this one rule.
 #pragma once
 
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/world.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // False for a point off the grid (outside -0.5 <= x, y < 49.5) or not finite;
@@ -19,4 +20,4 @@ bool cell_of_point(double x, double y, int& cell_x, int& cell_y);
 inline bool is_wall(const mappart& cell) { return cell.height > 0; }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

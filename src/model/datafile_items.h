@@ -3,12 +3,14 @@
 // loaded datafile gives nullptr and is never used to read past the items.
 #pragma once
 
+#include <kzx7/kzx7_export.h>
+
 struct DATAFILE;
 struct RLE_SPRITE;
 struct SAMPLE;
 struct RGB;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The game's texture datafile, looked for in the working folder.
@@ -37,4 +39,4 @@ RGB* datafile_palette(const DATAFILE* data);
 SAMPLE* item_sample(const DATAFILE* data, int item);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

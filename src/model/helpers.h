@@ -10,7 +10,9 @@
 //   wrapper); write kzx7::fix for ours.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr double full_turn = 6.283185307179586;  // 2 pi
@@ -76,4 +78,4 @@ char* left(const char* s, int n);
 char* right(const char* s, int n);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "model/level_settings.h"
-#include "model/nav_point.h"
-#include "model/object.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level_settings.h>
+#include <kzx7/model/nav_point.h>
+#include <kzx7/model/object.h>
+#include <kzx7/model/world.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int level_object_slots = 100;
@@ -33,4 +34,4 @@ struct level {
 int first_live_warp_in(const level& lvl);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

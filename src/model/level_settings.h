@@ -8,9 +8,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/world.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct saved_setting {
@@ -61,4 +62,4 @@ struct level_settings {
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

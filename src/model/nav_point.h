@@ -2,9 +2,10 @@
 // links, by index, to other points of the same block.
 #pragma once
 
-#include "model/vector.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 enum nav_type {
@@ -33,4 +34,4 @@ constexpr int nav_block_size = 50;
 void clear_navs(Nav_point* block, int count);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,13 +4,14 @@
 
 #include <iosfwd>
 
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache;
@@ -66,4 +67,4 @@ public:
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,7 +2,9 @@
 // behind the walls and how it colours the columns around each wall slice.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 enum sky_style {
@@ -23,4 +25,4 @@ constexpr bool sky_has_stars(int style) { return style == sky_stars_above || sty
 constexpr bool sky_has_sun(int style) { return style <= sky_stars_at_horizon; }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,12 +2,13 @@
 // fighter playing one of the eight characters.
 #pragma once
 
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int killstorank[4] = {5, 10, 20, 45};
@@ -47,4 +48,4 @@ public:
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

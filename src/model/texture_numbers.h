@@ -3,10 +3,11 @@
 // by. Texture number k is datafile item first_texture_item + k.
 #pragma once
 
-#include "model/datafile_items.h"
-#include "model/object.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/datafile_items.h>
+#include <kzx7/model/object.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int texture_total = 177;  // texture numbers 0..176 as the tools draw them
@@ -74,4 +75,4 @@ constexpr named_texture named_textures[] = {
 };
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,7 +2,9 @@
 // the mouse into it: a grid cell is a square this many pixels wide.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int top_cell_pixels = 50;
@@ -22,4 +24,4 @@ constexpr int top_zoom_index(int cell_pixels) {
 }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,7 +2,9 @@
 // centres, in world units (one unit is one grid cell).
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 class vector {
@@ -27,4 +29,4 @@ public:
 vector newvector(double x, double y, double z);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

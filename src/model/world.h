@@ -3,7 +3,9 @@
 // level file carries those listed in level_settings.h.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct mappart {
@@ -60,4 +62,4 @@ constexpr int GUI_SKIN_ROWS = 5;
 constexpr int CURSOR_PICS = 6;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -8,12 +8,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/top_view_scale.h"  // the side of the small copies: one cell of the top view
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/top_view_scale.h>  // the side of the small copies: one cell of the top view
 
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache {
@@ -64,4 +65,4 @@ BITMAP* zoomed_marker_picture(picture_cache& c, int k, int cell_pixels);
 std::size_t picture_cache_bytes(const picture_cache& c);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

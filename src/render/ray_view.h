@@ -4,14 +4,15 @@
 // the star field; changes none of them and keeps nothing between calls.
 #pragma once
 
-#include "model/vector.h"
-#include "model/world.h"
-#include "render/sprite.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
+#include <kzx7/render/sprite.h>
 
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache;
@@ -36,4 +37,4 @@ bool near_unit(double x);
 double textstart(double x);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -3,9 +3,10 @@
 // belongs to its caller; draw_map reads 50 records.
 #pragma once
 
-#include "model/vector.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int sprite_list_size = 50;
@@ -29,4 +30,4 @@ void swap_sprites(sprite& a, sprite& b);
 void order_sprites(sprite list[], int count);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -3,9 +3,10 @@
 // zero until the program fills it.
 #pragma once
 
-#include "model/vector.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int star_count = 50;
@@ -18,4 +19,4 @@ extern vector starz[star_count];
 void fill_star_field();
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,9 +4,11 @@
 // reads it (the editor, the viewer, the GUI toolkit) works at any scale.
 #pragma once
 
+#include <kzx7/kzx7_export.h>
+
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int smallest_frame_scale = 1;
@@ -37,4 +39,4 @@ void present_frame(BITMAP* frame, BITMAP* target);
 void present_frame(BITMAP* frame, BITMAP* target, int n);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

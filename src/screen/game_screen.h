@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include <kzx7/kzx7_export.h>
+
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct game_screen {
@@ -48,4 +50,4 @@ std::string allegro_reason();
 int fail_game_screen(const char* program, const char* message);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,7 +5,9 @@
 // key[] and mouse_b.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Installs the counting callbacks; call it after install_keyboard and
@@ -36,4 +38,4 @@ bool frame_needed(idle_watch& w, unsigned events, bool held, bool busy);
 constexpr int idle_rest_ms = 5;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -4,7 +4,9 @@
 // the only chance to keep what the user has not saved.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // `last_words` runs once, on the thread that found the connection lost
@@ -13,4 +15,4 @@ namespace kzx7 {
 void on_lost_display(int (*last_words)());
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -5,7 +5,9 @@
 // too. Nothing here draws, writes or allocates from a handler.
 #pragma once
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Installs the signal handlers and the close button callback. Call it after
@@ -25,4 +27,4 @@ void request_quit();
 void clear_quit_request();
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

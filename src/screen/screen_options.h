@@ -5,7 +5,9 @@
 
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Takes every `--fullscreen` before a `--` out of argv (argc shrinks with
@@ -31,4 +33,4 @@ screen_options take_screen_options(int& argc, char** argv);
 extern const char* const screen_options_help;
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -8,7 +8,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 inline void set_text_mode(int mode) {
@@ -39,4 +41,4 @@ inline void textf_at(BITMAP* target, int x, int y, int colour, const char* forma
 }
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <string>
 
-#pragma GCC visibility push(default)
+#include <kzx7/kzx7_export.h>
+
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // The most characters Allegro's set_window_title keeps.
@@ -27,4 +29,4 @@ bool show_window_title(window_title& t, const std::string& text);
 bool whole_title_shows(std::size_t length);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

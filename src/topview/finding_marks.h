@@ -7,12 +7,13 @@
 
 #include <vector>
 
-#include "model/level.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int error_ring_colour = Cred;
@@ -41,4 +42,4 @@ void draw_finding_marks(BITMAP* target, const grid_placement& at, const level& l
                         const std::vector<finding_mark>& marks, const bool (*reached)[grid_size]);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

@@ -2,13 +2,14 @@
 // top_cell_pixels to a cell, each wall with its texture and its height label.
 #pragma once
 
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 struct DATAFILE;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache;
@@ -21,4 +22,4 @@ bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angl
 bool draw_map_2d(BITMAP* target, grid_row* grid, vector view_center, double angle, picture_cache& pictures);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

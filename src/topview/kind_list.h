@@ -5,11 +5,12 @@
 // pointer in white, the others in a dark grey.
 #pragma once
 
-#include "model/object.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/object.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache;
@@ -34,4 +35,4 @@ int kind_picture_texture(int kind);
 void draw_kind_list(BITMAP* target, picture_cache& pictures, int chosen_kind, int pointed_kind);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

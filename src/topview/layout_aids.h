@@ -7,13 +7,14 @@
 // framed, and an arrow head at the far end of every navigation link.
 #pragma once
 
-#include "model/level.h"
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/level.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 constexpr int outside_grid_colour = 34;  // a dim violet: not the floor's black
@@ -37,4 +38,4 @@ void draw_layout_marks(BITMAP* target, const level& lvl, vector view_center, int
 int kind_label_lines(int kind, int cell_pixels, const char* out[2], char number[16]);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

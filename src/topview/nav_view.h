@@ -2,12 +2,13 @@
 // its index as a label, and a line for every link.
 #pragma once
 
-#include "model/nav_point.h"
-#include "model/vector.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/nav_point.h>
+#include <kzx7/model/vector.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 // Draws points 0 .. count - 1 of `block`, a level's block of
@@ -27,4 +28,4 @@ nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_cent
 nav_screen_point nav_screen_position(const Nav_point& p, const vector& view_center, int cell_pixels);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

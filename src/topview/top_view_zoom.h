@@ -9,15 +9,16 @@
 // cell is left out.
 #pragma once
 
-#include "model/nav_point.h"
-#include "model/object.h"
-#include "model/swarden.h"
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/kzx7_export.h>
+#include <kzx7/model/nav_point.h>
+#include <kzx7/model/object.h>
+#include <kzx7/model/swarden.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 struct BITMAP;
 
-#pragma GCC visibility push(default)
+KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
 struct picture_cache;
@@ -50,4 +51,4 @@ void draw_combatant_2d(BITMAP* target, const swarden& w, vector view_center, int
 void draw_navs(BITMAP* target, const Nav_point* block, int count, vector view_center, int block_size, int cell_pixels);
 
 }  // namespace kzx7
-#pragma GCC visibility pop
+KZX7_PUBLIC_END

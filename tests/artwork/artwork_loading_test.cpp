@@ -43,7 +43,7 @@ struct situation {
 TEST(ArtworkLoading, WhatIsAtThePathDecides) {
     start_headless_allegro();
     const situation datafile_cases[] = {
-        {"missing", [](const char*) {}, "\"art.dat\" is missing from the working directory"},
+        {"missing", [](const char*) {}, "\"art.dat\" is missing: looked in the working directory"},
         {"a directory", [](const char* p) { mkdir(p, 0755); }, "\"art.dat\" is a directory"},
         {"a FIFO", [](const char* p) { mkfifo(p, 0644); }, "\"art.dat\" is a FIFO"},
         {"a dangling link", [](const char* p) { symlink("nowhere.dat", p); }, "\"art.dat\" is missing"},
@@ -52,7 +52,8 @@ TEST(ArtworkLoading, WhatIsAtThePathDecides) {
          "\"art.dat\" is damaged: the file is cut short: object 22 needs 10210 bytes"},
         {"a picture", [](const char* p) { write_bytes(p, project_bytes("skin.bmp")); },
          "\"art.dat\" is not an Allegro datafile"},
-        {"larger than the limit", [](const char* p) {
+        {"larger than the limit",
+         [](const char* p) {
              write_bytes(p, "");
              ASSERT_EQ(truncate(p, artwork_size_limit + 1), 0);
          },
@@ -84,7 +85,7 @@ TEST(ArtworkLoading, PicturesTheSameWay) {
     std::string huge_height = skin;
     huge_height[25] = 0x04;  // this one crashed Allegro's BMP loader
     const situation cases[] = {
-        {"missing", [](const char*) {}, "\"art.bmp\" is missing from the working directory"},
+        {"missing", [](const char*) {}, "\"art.bmp\" is missing: looked in the working directory"},
         {"a directory", [](const char* p) { mkdir(p, 0755); }, "\"art.bmp\" is a directory"},
         {"cut short", [&](const char* p) { write_bytes(p, skin.substr(0, 20000)); },
          "\"art.bmp\" is damaged: the file is cut short"},

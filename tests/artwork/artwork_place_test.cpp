@@ -1,13 +1,15 @@
-// Where programs find their artwork: the working folder first, then the
-// package's share/kzx7 beside the program's prefix, then (when asked) the
+// Where programs find their artwork: the working folder first, then
+// KZX7_DATA_DIR, the package's share/kzx7 beside the program's prefix, the
+// data folder the module was installed with, then (when asked) the
 // program's own folder; the bare name when nothing is found.
-#include <gtest/gtest.h>
+#include "artwork/artwork_place.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
-
-#include "artwork/artwork_place.h"
+#include <vector>
 
 using namespace kzx7;
 
@@ -46,6 +48,54 @@ TEST(ArtworkPlace, WorkingFolderThenPackageDataThenBesideTheProgram) {
     // A name with a folder in it is the caller's path, taken as it is.
     EXPECT_EQ(find_artwork_for("sub/" + name, program, true), "sub/" + name);
     fs::remove_all(root);
+}
+
+TEST(ArtworkPlace, DataFolderVariableAndInstalledFolderComeBetween) {
+    const fs::path root = fs::absolute("artwork-search");
+    fs::remove_all(root);
+    artwork_search s;
+    s.data_folder = (root / "from-variable").string();
+    s.program = (root / "prefix/bin/game").string();
+    s.installed_folder = (root / "installed/share/kzx7").string();
+    s.beside = true;
+    const std::string name = "search-test.dat";
+    ASSERT_FALSE(fs::exists(name));
+
+    const std::vector<std::string> folders{"", s.data_folder, (root / "prefix/share/kzx7").string(), s.installed_folder,
+                                           (root / "prefix/bin").string()};
+    EXPECT_EQ(artwork_folders(s), folders);
+    EXPECT_EQ(find_artwork_in(name, s), name) << "nothing anywhere";
+    EXPECT_EQ(missing_artwork_text(name, s), "\"" + name + "\" is missing: looked in the working directory, " +
+                                                 folders[1] + " (KZX7_DATA_DIR), " + folders[2] + ", " + folders[3] +
+                                                 ", " + folders[4] + " (beside the program)");
+
+    // Each place in turn, the last one first: each found one hides those after it.
+    for (std::size_t i = folders.size() - 1; i >= 1; i--) {
+        touch(fs::path(folders[i]) / name);
+        EXPECT_EQ(find_artwork_in(name, s), (fs::path(folders[i]) / name).string()) << "place " << i;
+    }
+
+    // Unset variable, no program path, or the installed folder the same as
+    // the prefix's: no empty or repeated place.
+    artwork_search bare;
+    bare.installed_folder = s.installed_folder;
+    EXPECT_EQ(artwork_folders(bare), (std::vector<std::string>{"", s.installed_folder}));
+    bare.program = (root / "installed/bin/kzx7map").string();
+    EXPECT_EQ(artwork_folders(bare), (std::vector<std::string>{"", s.installed_folder}));
+    EXPECT_EQ(missing_artwork_text("x.dat", bare),
+              "\"x.dat\" is missing: looked in the working directory, " + s.installed_folder);
+    fs::remove_all(root);
+}
+
+TEST(ArtworkPlace, TheEnvironmentNamesTheDataFolder) {
+    const fs::path data = fs::absolute("artwork-variable");
+    const std::string name = "variable-test.dat";
+    touch(data / name);
+    ASSERT_EQ(setenv("KZX7_DATA_DIR", data.c_str(), 1), 0);
+    EXPECT_EQ(find_artwork(name), (data / name).string());
+    ASSERT_EQ(unsetenv("KZX7_DATA_DIR"), 0);
+    EXPECT_EQ(find_artwork(name), name);
+    fs::remove_all(data);
 }
 
 TEST(ArtworkPlace, TheRunningProgramsPrefixIsFoundThroughItsLinks) {

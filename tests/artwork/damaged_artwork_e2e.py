@@ -50,7 +50,7 @@ cases = [
     ("kzx7lev", [], ["textures.dat"], cut, 1,
      'kzx7lev: "textures.dat" is damaged: the file is cut short: object 22 needs 10210 bytes'),
     ("kzx7lev", [], ["textures.dat"], remove("textures.dat"), 1,
-     'kzx7lev: "textures.dat" is missing from the working directory'),
+     'kzx7lev: "textures.dat" is missing: looked in the working directory, '),
     ("kzx7lev", [], ["textures.dat"], directory("textures.dat"), 1, 'kzx7lev: "textures.dat" is a directory'),
     ("kzx7lev", [], ["textures.dat"], write("textures.dat", textures[:7]), 1,
      'kzx7lev: "textures.dat" is damaged: the file is cut short inside its header'),

@@ -27,9 +27,13 @@ TEST(KeyTable, EveryBoundKeyAndButtonHasAName) {
     for (int i = 0; i < static_cast<int>(editor_action::count); i++) {
         const action_keys& k = keys_of(static_cast<editor_action>(i));
         for (int code : k.keys)
-            if (code) EXPECT_NE(key_name(code), nullptr) << "action " << i << ", key code " << code;
+            if (code) {
+                EXPECT_NE(key_name(code), nullptr) << "action " << i << ", key code " << code;
+            }
         for (int bit : {1, 2, 4})
-            if (k.buttons & bit) EXPECT_NE(button_name(bit), nullptr) << "action " << i;
+            if (k.buttons & bit) {
+                EXPECT_NE(button_name(bit), nullptr) << "action " << i;
+            }
     }
 }
 

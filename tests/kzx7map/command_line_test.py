@@ -2,6 +2,7 @@
 clear message on stderr and a non-zero status, never a crash, and leaves no
 file behind but the one a render was asked for."""
 
+import glob
 import os
 import shutil
 import stat
@@ -125,17 +126,25 @@ t.check(code == 0 and out.startswith("usage: kzx7map check"), "--help prints the
 
 # Without any textures.dat: a note on stderr, the level still checked, and
 # texture numbers left alone (a copy of the program away from its datafile).
-alone = t.workdir()
+# A shared build's program takes its libraries along: they are found in
+# the library folder beside its own.
+alone_root = t.workdir()
+alone = os.path.join(alone_root, "bin")
+os.makedirs(alone)
 shutil.copy(args.kzx7map, alone)
+for lib_dir in glob.glob(os.path.join(os.path.dirname(args.kzx7map), "..", "lib*")):
+    if glob.glob(os.path.join(lib_dir, "**", "libkzx7_*.so*"), recursive=True):
+        shutil.copytree(lib_dir, os.path.join(alone_root, os.path.basename(lib_dir)), symlinks=True)
 tex_level, _ = t.write_fixture("textures", alone)
 lone = t.argparse.Namespace(kzx7map=os.path.join(alone, "kzx7map"))
 code, out, err = t.run(lone, "check", "textures.map", cwd=alone)
 t.check(code == 0, "without a datafile no texture is an error: exit %d" % code)
-t.check("no textures.dat in the working folder or beside kzx7map" in err and "not checked" in err,
+t.check('"textures.dat" is missing: looked in the working directory, ' in err
+        and alone + " (beside the program)" in err and "not checked" in err,
         "says that textures are not checked: %r" % err)
 t.check(out == "textures.map: 0 errors, 0 warnings\n", "no texture problems reported: %r" % out)
 code, out, err = t.run(lone, "render", "textures.map", "a.png", cwd=alone)
-t.check(code == 2 and "no textures.dat" in err and not os.path.exists(os.path.join(alone, "a.png")),
+t.check(code == 2 and '"textures.dat" is missing' in err and not os.path.exists(os.path.join(alone, "a.png")),
         "render without a datafile fails cleanly: %d %r" % (code, err))
 
 # info: the good fixture's summary.

@@ -117,7 +117,12 @@ def installed(args):
     run(["cmake", "--install", args.build, "--prefix", prefix])
     tree = sorted(os.path.relpath(os.path.join(d, f), prefix) for d, _, fs in os.walk(prefix) for f in fs)
     print("\n".join(tree))
-    for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", "lib/libkzx7_model.a",
+    # A shared build's libraries are found at run time through a run path
+    # the game's own build gives, as a game outside the system folders does.
+    shared = os.path.exists(os.path.join(prefix, "lib", "libkzx7_model.so"))
+    args.run_path = ["-Wl,-rpath," + os.path.join(prefix, "lib")] if shared else []
+    library = "lib/libkzx7_model.so.1" if shared else "lib/libkzx7_model.a"
+    for wanted in ["include/kzx7/render/ray_view.h", "include/kzx7/model/vector.h", library,
                    "lib/cmake/kzx7/kzx7Config.cmake", "lib/pkgconfig/kzx7.pc", "share/kzx7/textures.dat",
                    "bin/kzx7lev", "share/kzx7/sample.map", "include/kzx7/kzx7_version.h",
                    "share/doc/kzx7/shared-module.md", "share/doc/kzx7/README.md", "share/man/man1/kzx7map.1",
@@ -145,7 +150,7 @@ def installed(args):
                 "add_library(probe SHARED probe.cpp)\n"
                 "target_link_libraries(probe PRIVATE kzx7::shared)\n")
     with open(os.path.join(probe, "probe.cpp"), "w") as f:
-        f.write("#include <sstream>\n#include \"levelfile/level_loader.h\"\n#include \"model/vector.h\"\n"
+        f.write("#include <sstream>\n#include <kzx7/levelfile/level_loader.h>\n#include <kzx7/model/vector.h>\n"
                 "double probe_length() { return kzx7::newvector(3, 4, 0).v_mag(); }\n"
                 "bool probe_load(const char* text) {\n"
                 "    std::istringstream in(text); kzx7::level lvl; kzx7::level_settings settings;\n"
@@ -153,8 +158,14 @@ def installed(args):
     probe_build = os.path.join(args.work, "probe-build")
     cmake_configure(args, probe, probe_build, "-DCMAKE_PREFIX_PATH=" + prefix)
     run(["cmake", "--build", probe_build])
-    check(os.path.exists(os.path.join(probe_build, "libprobe.so")),
-          "installed: a game's shared library links the static libraries")
+    library = os.path.join(probe_build, "libprobe.so")
+    if check(os.path.exists(library), "installed: a game's shared library links the static libraries"):
+        # Weak ones are the game's own copies of inline functions it used,
+        # with the game's visibility; the module's functions are strong.
+        exported = [line for line in run(["nm", "-DC", "--defined-only", library]).splitlines()
+                    if "kzx7::" in line and line.split()[1] in "TDBR"]
+        check(not exported, "installed: the game's shared library re-exports none of the module's names (%s)"
+              % exported[:5])
 
     # The same program from the pkg-config file, with the artwork from the
     # folder it names.
@@ -165,7 +176,7 @@ def installed(args):
     os.makedirs(pc_build)
     example = os.path.join(args.source, "examples", "walk")
     run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [os.path.join(example, "main.cpp"),
-        os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags)
+        os.path.join(example, "walk.cpp"), "-o", os.path.join(pc_build, "kzx7_walk")] + flags + args.run_path)
     shutil.copy(os.path.join(artwork, "textures.dat"), pc_build)
     shutil.copy(os.path.join(artwork, "sample.map"), pc_build)
     walk(args, os.path.join(pc_build, "kzx7_walk"), "pkg-config")
@@ -191,7 +202,7 @@ def all_headers(args, root):
     headers = [h for h in headers if not re.match(r"(.*/)?internal/|editor/|edit/|model/global_names\.h", h)]
     check(len(headers) > 50 and "model/vector.h" in headers, "the public headers are found (%d)" % len(headers))
     with open(os.path.join(folder, "all_headers.h"), "w") as f:
-        f.write("".join('#include "%s"\n' % h for h in headers))
+        f.write("".join('#include <kzx7/%s>\n' % h for h in headers))
     return folder
 
 
@@ -241,23 +252,23 @@ def guide_programs(args, prefix, env):
     source_dir = os.path.join(args.work, "guide")
     os.makedirs(source_dir)
     # The version macros, compared with the package's own version.
-    blocks["version"] = ('#include <cstdio>\n#include "kzx7_version.h"\n'
+    blocks["version"] = ('#include <cstdio>\n#include <kzx7/kzx7_version.h>\n'
                          'static_assert(KZX7_VERSION_MAJOR >= 1 && KZX7_VERSION_MINOR >= 0 && KZX7_VERSION_PATCH >= 0);\n'
-                         'int main() { std::printf("%d.%d.%d %s\\n", KZX7_VERSION_MAJOR, KZX7_VERSION_MINOR,'
-                         ' KZX7_VERSION_PATCH, KZX7_VERSION); }\n')
+                         'int main() { std::printf("%d.%d.%d %s %s\\n", KZX7_VERSION_MAJOR, KZX7_VERSION_MINOR,'
+                         ' KZX7_VERSION_PATCH, KZX7_VERSION, kzx7::version()); }\n')
     programs = {}
     for name, code in blocks.items():
         source = os.path.join(source_dir, name + ".cpp")
         with open(source, "w") as f:
             f.write(code)
         programs[name] = os.path.join(prefix, "bin", "guide_" + name)
-        run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [source, "-o", programs[name]] + flags)
+        run([args.cxx, "-std=c++17"] + shlex.split(args.flags) + [source, "-o", programs[name]] + flags + args.run_path)
     here = os.path.join(args.work, "guide-run")
     os.makedirs(here)
 
     version = run(["pkg-config", "--modversion", "kzx7"], env=env).strip()
-    check(run([programs["version"]]).strip() == "%s %s" % (version, version),
-          "the version macros give the package's version " + version)
+    check(run([programs["version"]]).strip() == "%s %s %s" % (version, version, version),
+          "the version macros and kzx7::version() give the package's version " + version)
 
     run([programs["one_frame"]], cwd=here)
     frame = os.path.join(here, "frame.bmp")
@@ -292,6 +303,12 @@ def guide_programs(args, prefix, env):
         check(about in ours, fixture + ": the findings name " + about)
 
 
+def target_list(build):
+    """The names of the build's targets, as Ninja ("name: phony") or Make ("... name") lists them."""
+    out = run(["cmake", "--build", build, "--target", "help"])
+    return set(re.findall(r"^(?:\.\.\. )?([\w.+-]+)(?=:| |$)", out, re.M))
+
+
 def subproject(args):
     game = os.path.join(args.work, "game")
     os.makedirs(game)
@@ -318,11 +335,11 @@ def subproject(args):
     build = os.path.join(args.work, "game-build")
     # Shared libraries here (the installed test covers static ones).
     cmake_configure(args, game, build, "-DBUILD_SHARED_LIBS=ON", *no_tests)
-    targets = run(["cmake", "--build", build, "--target", "help"])
+    targets = target_list(build)
     for absent in ["kzx7lev", "kzx7view", "gui_demo", "kzx7_testsupport", "model_tests"]:
-        check(not re.search(r"^%s\b" % absent, targets, re.M), "subproject: no target %s by default" % absent)
+        check(absent not in targets, "subproject: no target %s by default" % absent)
     for tool in ["kzx7_make_textures", "kzx7_textures", "kzx7_artwork_files"]:
-        check(re.search(r"^%s\b" % tool, targets, re.M), "subproject: the artwork target %s" % tool)
+        check(tool in targets, "subproject: the artwork target %s" % tool)
     # A library that needs no artwork draws none.
     run(["cmake", "--build", build, "--target", "kzx7_model"])
     check(not os.path.exists(os.path.join(build, "kzx7", "out", "textures.dat")),
@@ -335,8 +352,8 @@ def subproject(args):
     shared = os.path.join(args.work, "game-build-prebuilt")
     cmake_configure(args, game, shared, "-DBUILD_SHARED_LIBS=ON",
                     "-DKZX7_PREBUILT_ARTWORK=" + os.path.join(args.build, "out"), *no_tests)
-    targets = run(["cmake", "--build", shared, "--target", "help"])
-    check(not re.search(r"^kzx7_make_textures\b", targets, re.M), "subproject with prebuilt artwork: no artwork tool")
+    targets = target_list(shared)
+    check("kzx7_make_textures" not in targets, "subproject with prebuilt artwork: no artwork tool")
     run(["cmake", "--build", shared, "--target", "kzx7_walk", "own_names", "std_first"])
     walk(args, os.path.join(shared, "walk", "kzx7_walk"), "subproject")
     names_games(os.path.join(shared, "names"), os.path.join(args.build, "out", "sample.map"), "subproject")

@@ -1,5 +1,6 @@
 """The manual pages: each renders with `man -l` without a warning from
-groff, names every option and command its program's --help names, and the
+groff, names every option and command its program's --help names, is dated
+from the release its program's --version names, and the
 editor's page lists the editor's keys row for row as README.md's key table
 (which a test of the editor holds to the key table) does."""
 
@@ -48,6 +49,22 @@ def main():
         check(len(words) >= 2, "%s --help names options (%s)" % (program, sorted(words)))
         for w in sorted(words):
             check(re.search(r"(?<![\w-])%s(?![\w-])" % re.escape(w), text), "%s(1) names %s" % (program, w))
+
+    # Each page is dated from the release it documents: the date of the
+    # project's version in the changelog.
+    version = re.search(r"^project\(kzx7 VERSION (\S+)", open(os.path.join(args.source, "CMakeLists.txt")).read(),
+                        re.M).group(1)
+    released = re.search(r"^## \[%s\] - (\d{4}-\d\d-\d\d)$" % re.escape(version),
+                         open(os.path.join(args.source, "CHANGELOG.md")).read(), re.M)
+    if check(released, "CHANGELOG.md has an entry for %s with its date" % version):
+        for program, page in pages.items():
+            th = open(page).readline()
+            check(th.startswith('.TH %s 1 "%s" "KZX7 %s" ' % (program.upper(), released.group(1), version)),
+                  "%s(1) is dated %s and names version %s: %s" % (program, released.group(1), version, th.strip()))
+        for program in pages:
+            out = subprocess.run([os.path.join(args.build, "out", program), "--version"], stdout=subprocess.PIPE,
+                                 text=True).stdout
+            check(out == "%s %s\n" % (program, version), "%s --version: %r" % (program, out))
 
     # The editor's keys: the rows under KEYS AND BUTTONS, by mode, against README.md's table.
     with open(pages["kzx7lev"]) as f:

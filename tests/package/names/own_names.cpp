@@ -19,12 +19,12 @@ inline double sign(double) { return 7.0; }
 int screen_x = 320;
 int left = 5;
 
-#include "levelfile/level_loader.h"
-#include "model/helpers.h"
-#include "model/level.h"
-#include "model/object.h"
-#include "model/vector.h"
-#include "model/world.h"
+#include <kzx7/levelfile/level_loader.h>
+#include <kzx7/model/helpers.h>
+#include <kzx7/model/level.h>
+#include <kzx7/model/object.h>
+#include <kzx7/model/vector.h>
+#include <kzx7/model/world.h>
 
 int main(int argc, char** argv) {
     int faults = 0;
