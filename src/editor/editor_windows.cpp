@@ -177,7 +177,7 @@ void handle_window_keys(editor_state& s, const editor_input& in) {
         } else if (!s.skin && (held(in, editor_action::settings_window) || held(in, editor_action::open_file) ||
                                (held(in, editor_action::save_as) && shift))) {
             show_notice(s.notice,
-                        "No window: " + (s.skin_problem.empty() ? "the GUI skin was not loaded" : s.skin_problem));
+                        "No window: " + (s.skin_problem.empty() ? "no GUI skin is loaded" : s.skin_problem));
         } else if (held(in, editor_action::settings_window)) {
             open_settings_form(s.settings_window, setting_texts_of(s.doc.lvl, s.doc.settings));
             open_window(s, in, window_id::settings);
