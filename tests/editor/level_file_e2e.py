@@ -143,7 +143,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
 # 5. The editor killed while it saves: each round loads the level, paints a
 #    cell, presses F2 and is killed (SIGKILL) up to 20 ms later. After
 #    every kill kzx7.map is a whole level, the old one or the new one, and
-#    the folder holds nothing but the level and its backups.
+#    the folder holds nothing but the level and its backups, and at most a
+#    temporary name of the killed process (a kill between a save's steps
+#    leaves one) that holds a whole level; the next save removes it.
 rng = random.Random(7)
 ROUNDS = 8
 KZX7MAP = os.path.join(args.out, "kzx7map")
@@ -159,6 +161,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
         s.click(*editor_cell_centre(19 + round, 22, (25, 25)))
         delay = rng.uniform(0.0, 0.02)
         s.key_down("F2", settle=delay)
+        killed = s.proc.pid
         s.kill(held_keys=["F2"])
         now = read_text(level)
         loads = subprocess.run([KZX7MAP, "info", level], stdout=subprocess.DEVNULL,
@@ -169,7 +172,9 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
         saved += now != old
         extra = sorted(n for n in os.listdir(s.workdir)
                        if n not in ("kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3",
-                                    "textures.dat", ".stderr"))
+                                    "textures.dat", ".stderr")
+                       and not (n.startswith(".kzx7-%d-" % killed)
+                                and read_text(os.path.join(s.workdir, n)).endswith(NOTICE)))
         check(extra == [], "round %d: no stray file: %s" % (round, extra))
     print("killed while saving: %d of %d rounds saved before the kill" % (saved, ROUNDS))
     # One more round saves for good: the new level and three backups.
@@ -184,5 +189,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(read_text(level + ".bak1") == before, "the level before it is kzx7.map.bak1")
     names = sorted(n for n in os.listdir(s.workdir) if n.startswith("kzx7.map"))
     check(names == ["kzx7.map", "kzx7.map.bak1", "kzx7.map.bak2", "kzx7.map.bak3"], "backups: %s" % names)
+    left = sorted(n for n in os.listdir(s.workdir) if n.startswith(".kzx7-"))
+    check(left == [], "the last save removed what the killed saves left: %s" % left)
 
 print("level file end-to-end: all checks passed")
