@@ -14,10 +14,9 @@ bool same(const mappart& a, const mappart& b) { return a.code == b.code && a.hei
 }  // namespace
 
 void set_rectangle(level& lvl, grid_cell a, grid_cell b, mappart value) {
-    const int left = std::max(std::min(a.x, b.x), 0), right = std::min(std::max(a.x, b.x), grid_size - 1);
-    const int top = std::max(std::min(a.y, b.y), 0), bottom = std::min(std::max(a.y, b.y), grid_size - 1);
-    for (int x = left; x <= right; x++)
-        for (int y = top; y <= bottom; y++) lvl.grid[x][y] = value;
+    const grid_box box = box_on_grid(a, b);
+    for (int x = box.left; x <= box.right; x++)
+        for (int y = box.top; y <= box.bottom; y++) lvl.grid[x][y] = value;
 }
 
 std::vector<grid_cell> alike_region(const level& lvl, grid_cell start) {

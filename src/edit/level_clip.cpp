@@ -6,19 +6,11 @@
 
 namespace kzx7 {
 
-namespace {
-
-bool inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-}  // namespace
-
 level_clip copy_clip(const level& lvl, grid_cell a, grid_cell b) {
     level_clip clip;
-    const int left = std::max(std::min(a.x, b.x), 0), right = std::min(std::max(a.x, b.x), grid_size - 1);
-    const int top = std::max(std::min(a.y, b.y), 0), bottom = std::min(std::max(a.y, b.y), grid_size - 1);
-    if (left > right || top > bottom) return clip;
+    const grid_box box = box_on_grid(a, b);
+    if (box.empty()) return clip;
+    const int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
     clip.width = right - left + 1;
     clip.height = bottom - top + 1;
     for (int x = left; x <= right; x++)
@@ -26,11 +18,11 @@ level_clip copy_clip(const level& lvl, grid_cell a, grid_cell b) {
     for (int i = 0; i < lvl.object_count && i < level_object_slots; i++) {
         object o = lvl.objects[i];
         int cx = 0, cy = 0;
-        if (o.tex < 0 || !cell_of_point(o.pos.x, o.pos.y, cx, cy) || !inside(cx, cy, left, top, right, bottom))
+        if (o.tex < 0 || !cell_of_point(o.pos.x, o.pos.y, cx, cy) || !box.holds(cx, cy))
             continue;
         o.pos.x -= left;
         o.pos.y -= top;
-        const bool end_inside = o.kind == kind_warp_point && inside(o.param, o.amount, left, top, right, bottom);
+        const bool end_inside = o.kind == kind_warp_point && box.holds(o.param, o.amount);
         if (end_inside) {
             o.param -= left;
             o.amount -= top;

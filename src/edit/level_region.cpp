@@ -9,17 +9,16 @@ namespace kzx7 {
 
 region_cleared clear_region(level& lvl, grid_cell a, grid_cell b, bool nav_points) {
     region_cleared r;
-    const int left = std::max(std::min(a.x, b.x), 0), right = std::min(std::max(a.x, b.x), grid_size - 1);
-    const int top = std::max(std::min(a.y, b.y), 0), bottom = std::min(std::max(a.y, b.y), grid_size - 1);
-    if (left > right || top > bottom) return r;
-    r.width = right - left + 1;
-    r.height = bottom - top + 1;
+    const grid_box box = box_on_grid(a, b);
+    if (box.empty()) return r;
+    r.width = box.right - box.left + 1;
+    r.height = box.bottom - box.top + 1;
     const auto inside = [&](double x, double y) {
         int cx = 0, cy = 0;
-        return cell_of_point(x, y, cx, cy) && cx >= left && cx <= right && cy >= top && cy <= bottom;
+        return cell_of_point(x, y, cx, cy) && box.holds(cx, cy);
     };
-    for (int x = left; x <= right; x++)
-        for (int y = top; y <= bottom; y++) lvl.grid[x][y] = {0, 0};
+    for (int x = box.left; x <= box.right; x++)
+        for (int y = box.top; y <= box.bottom; y++) lvl.grid[x][y] = {0, 0};
     // From the last slot down, so that the slots still to look at stay put.
     const int last = std::min(lvl.object_count, level_object_slots) - 1;
     for (int i = last; i >= 0; i--) {

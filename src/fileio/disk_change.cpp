@@ -38,12 +38,7 @@ std::uint64_t bytes_hash(const std::string& bytes) {
 bool identity_at(const std::string& path, file_identity& id) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;
-    id = {};
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = static_cast<unsigned long long>(st.st_size);
-    id.modified_seconds = st.st_mtim.tv_sec;
-    id.modified_nanoseconds = st.st_mtim.tv_nsec;
+    id = identity_of_status(st);
     return true;
 }
 

@@ -54,16 +54,20 @@ int open_regular_file(const std::string& path, std::string& error) {
     return fd;
 }
 
-file_identity identity_of_descriptor(int fd) {
+file_identity identity_of_status(const struct stat& st) {
     file_identity id;
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0) return id;
     id.device = st.st_dev;
     id.inode = st.st_ino;
     id.size = static_cast<unsigned long long>(st.st_size);
     id.modified_seconds = st.st_mtim.tv_sec;
     id.modified_nanoseconds = st.st_mtim.tv_nsec;
     return id;
+}
+
+file_identity identity_of_descriptor(int fd) {
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) return {};
+    return identity_of_status(st);
 }
 
 file_read read_regular_file(const std::string& path, std::size_t limit) {

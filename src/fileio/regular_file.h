@@ -13,6 +13,8 @@
 #include <kzx7/fileio/file_rights.h>
 #include <kzx7/kzx7_export.h>
 
+struct stat;
+
 KZX7_PUBLIC_BEGIN
 namespace kzx7 {
 
@@ -43,6 +45,8 @@ int open_regular_file(const std::string& path, std::string& error);
 
 // The identity of the file open as `fd` (all zero when it cannot be told).
 file_identity identity_of_descriptor(int fd);
+// The identity a status (stat, fstat) gives.
+file_identity identity_of_status(const struct stat& st);
 
 // What a file of this st_mode is, in words: "a directory", "a FIFO (named
 // pipe)", "a socket", "a device" or "not a regular file".
