@@ -51,6 +51,9 @@ inline bool edit_button_held(const editor_input& in) {
 
 // The pointer in the frame's pixels: a window that shows the frame N
 // times as large reports N window pixels for each (frame_scale.h).
+// Enter is down: the windows' Enter, which no binding of the key table takes.
+inline bool enter_held(const editor_input& in) { return in.keys[KEY_ENTER] != 0; }
+
 inline int pointer_x(const editor_input& in) { return frame_pixel_of(*in.x); }
 inline int pointer_y(const editor_input& in) { return frame_pixel_of(*in.y); }
 

@@ -200,11 +200,11 @@ void handle_window_keys(editor_state& s, const editor_input& in) {
 void run_open_window(editor_state& s, const editor_input& in, BITMAP* target) {
     window_outcome o = window_outcome::open;
     switch (s.window) {
-        case window_id::settings: o = run_settings_form(s.settings_window, target, s.skin); break;
+        case window_id::settings: o = run_settings_form(s.settings_window, target, s.skin, enter_held(in)); break;
         case window_id::open_file:
         case window_id::save_as: {
             const std::string before = chooser_line(s.chooser);
-            o = run_file_chooser(s.chooser, target, s.skin);
+            o = run_file_chooser(s.chooser, target, s.skin, enter_held(in));
             // A second Enter answers the question about the name it was asked for.
             if (chooser_line(s.chooser) != before) s.confirming = false;
             break;

@@ -61,9 +61,9 @@ void open_file_chooser(file_chooser& c, const char* title, const std::vector<std
 
 std::string chooser_line(const file_chooser& c) { return c.window.objects[line_slot(c)].input; }
 
-window_outcome run_file_chooser(file_chooser& c, BITMAP* target, BITMAP* skin) {
+window_outcome run_file_chooser(file_chooser& c, BITMAP* target, BITMAP* skin, bool enter_held) {
     const std::string before = chooser_line(c);
-    const window_outcome o = run_editor_window_pass(c.window, target, skin, c.focused, c.replace);
+    const window_outcome o = run_editor_window_pass(c.window, target, skin, c.focused, c.replace, enter_held);
     if (o == window_outcome::closed) return o;
     // A row chosen by a click or the arrows goes onto the line, whole.
     if (c.listed) {

@@ -35,6 +35,6 @@ std::string chooser_line(const file_chooser& c);
 
 // Draws the window into `target` and takes this frame's keys and mouse.
 // A change of the line takes back what `problem` said about it.
-window_outcome run_file_chooser(file_chooser& c, BITMAP* target, BITMAP* skin);
+window_outcome run_file_chooser(file_chooser& c, BITMAP* target, BITMAP* skin, bool enter_held);
 
 }  // namespace kzx7

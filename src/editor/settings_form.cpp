@@ -45,9 +45,9 @@ setting_texts settings_form_texts(const settings_form& f) {
     return t;
 }
 
-window_outcome run_settings_form(settings_form& f, BITMAP* target, BITMAP* skin) {
+window_outcome run_settings_form(settings_form& f, BITMAP* target, BITMAP* skin, bool enter_held) {
     const setting_texts before = settings_form_texts(f);
-    const window_outcome o = run_editor_window_pass(f.window, target, skin, f.focused, f.replace);
+    const window_outcome o = run_editor_window_pass(f.window, target, skin, f.focused, f.replace, enter_held);
     if (o == window_outcome::closed) return o;
     // A refusal holds for the texts it was about.
     const setting_texts now = settings_form_texts(f);

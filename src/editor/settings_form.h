@@ -31,6 +31,6 @@ void open_settings_form(settings_form& f, const setting_texts& values);
 setting_texts settings_form_texts(const settings_form& f);
 
 // Draws the window into `target` and takes this frame's keys and mouse.
-window_outcome run_settings_form(settings_form& f, BITMAP* target, BITMAP* skin);
+window_outcome run_settings_form(settings_form& f, BITMAP* target, BITMAP* skin, bool enter_held);
 
 }  // namespace kzx7

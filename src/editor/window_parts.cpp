@@ -32,7 +32,8 @@ void make_text_field(GUI_object& c, int x, int y, int width, const char* label, 
     std::snprintf(c.input, sizeof c.input, "%s", text.c_str());
 }
 
-window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* skin, int& focused, bool& replace) {
+window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* skin, int& focused, bool& replace,
+                                      bool enter_held) {
     if (vkey(KEY_ESC)) {
         w.open = false;
         return window_outcome::closed;
@@ -40,7 +41,7 @@ window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* ski
     const bool enter = vkey(KEY_ENTER);
     // While Enter is down the controls only draw: the toolkit would take
     // Enter as a click on the focused list, at the mouse's row.
-    w.active = !key[KEY_ENTER];
+    w.active = !enter_held;
     // A text longer than its field shows its end, where the typing is: the
     // toolkit draws a field's text from its left end on.
     std::string whole[GUI_WINDOW_CONTROLS];

@@ -19,7 +19,9 @@ void make_text_field(GUI_object& c, int x, int y, int width, const char* label, 
 // asks for its action; otherwise the toolkit draws and runs it, and the
 // focused text field takes what is typed (its first key replacing the
 // text when the focus has just come to it).
-window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* skin, int& focused, bool& replace);
+// `enter_held`: Enter is down now (the editor's input reader says so).
+window_outcome run_editor_window_pass(GUI_window& w, BITMAP* target, BITMAP* skin, int& focused, bool& replace,
+                                      bool enter_held);
 
 // A refusal in red and a hint in black, at the window's bottom.
 void draw_window_lines(const GUI_window& w, BITMAP* target, const std::string& problem, const char* hint);

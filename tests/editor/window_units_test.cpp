@@ -57,7 +57,7 @@ TEST_F(WindowUnits, SettingsFormDrawsTypesTabsAndEnds) {
     const level_settings settings{10, 0, 16, 2, 5, 1};
     settings_form f;
     open_settings_form(f, setting_texts_of(lvl, settings));
-    auto run = [&] { return run_settings_form(f, target, skin); };
+    auto run = [&] { return run_settings_form(f, target, skin, key[KEY_ENTER] != 0); };
 
     clear_to_color(target, 0);
     EXPECT_EQ(run(), window_outcome::open);
@@ -88,7 +88,7 @@ TEST_F(WindowUnits, FileChooserPutsAChosenRowOnTheLine) {
     for (int i = 0; i < 60; i++) names.push_back("level" + std::to_string(i) + ".map");
     file_chooser c;
     open_file_chooser(c, "Open a level", names, names.front(), true);
-    auto run = [&] { return run_file_chooser(c, target, skin); };
+    auto run = [&] { return run_file_chooser(c, target, skin, key[KEY_ENTER] != 0); };
     EXPECT_EQ(c.names.size(), static_cast<std::size_t>(chooser_rows)) << "the list table's rows at most";
     EXPECT_STREQ(thebiglist[3], "level3.map");
     EXPECT_EQ(chooser_line(c), "level0.map");
@@ -124,7 +124,7 @@ TEST_F(WindowUnits, ALongNameShowsItsEndInsideTheLine) {
     file_chooser c;
     open_file_chooser(c, "Save as", {}, name, false);
     clear_to_color(target, 0);
-    run_file_chooser(c, target, skin);
+    run_file_chooser(c, target, skin, key[KEY_ENTER] != 0);
     const GUI_object& line = c.window.objects[0];
     const int row = c.window.y + line.y + 8;
     const int right = c.window.x + line.x + line.width;
