@@ -185,9 +185,9 @@ static void follow_changes(editor_state& s, std::string earlier_word, std::size_
     const auto now = std::chrono::steady_clock::now();
     const bool changed = s.doc.history.done != done_before || s.doc.history.steps.size() != steps_before;
     if (s.tools.message != no_word_yet) {
-        if (!s.tools.message.empty()) s.message_until = now + notice_time;
+        if (!s.tools.message.empty()) s.tools.message_until = now + notice_time;
     } else {
-        s.tools.message = changed || now >= s.message_until ? std::string() : std::move(earlier_word);
+        s.tools.message = changed || now >= s.tools.message_until ? std::string() : std::move(earlier_word);
     }
     if (changed) forget_fixed_finding(s.view, s.doc, s.res.texture_total);
 }

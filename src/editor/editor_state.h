@@ -4,18 +4,17 @@
 // the notice.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "editor/editor_view.h"
-#include "editor/file_chooser.h"
 #include "editor/input_latches.h"
 #include "editor/level_document.h"
 #include "editor/notice.h"
 #include "editor/selection.h"
-#include "editor/settings_form.h"
+#include "editor/taken_recoveries.h"
 #include "editor/tool_state.h"
+#include "editor/windows_state.h"
 #include "levelfile/level_file_format.h"
 #include "model/level.h"
 #include "model/swarden.h"
@@ -54,26 +53,9 @@ struct editor_state {
         std::string path;       // the file it asked about
     } ask;
 
-    // The windows (editor_windows.h), drawn with the GUI toolkit's skin
-    // (none: no window opens). While one is open no other key acts.
-    BITMAP* skin = nullptr;
-    std::string skin_problem;  // why there is none
-    enum class window_id { none, settings, open_file, save_as } window = window_id::none;
-    settings_form settings_window;
-    file_chooser chooser;
-    bool confirming = false;        // a first Enter said what a second one does
-    bool window_keys_latch = true;  // F6, Ctrl+O, Ctrl+Shift+S, Ctrl+R act once per press
-
-    // The recovery taken back with Ctrl+R (recovery_take.h): removed once a
-    // save keeps it, unless its step was undone first. Those taken are
-    // passed over by the next Ctrl+R.
-    std::string recovery_taken;
-    std::size_t recovery_step = 0;  // history.done right after it was taken
-    std::vector<std::string> recoveries_passed;
-
-    // When the tool's message in the title lapses; the next change of the
-    // level takes it away sooner.
-    std::chrono::steady_clock::time_point message_until{};
+    // The windows (editor_windows.h) and the recoveries taken back.
+    editor_windows windows;
+    taken_recoveries recoveries;
 
     // The start-up level: an empty grid with the four preset wall cells,
     // editing `level_path`, with an empty history and counting as saved.

@@ -25,7 +25,7 @@ std::string editor_title(const editor_state& s, bool unsaved, int mx, int my) {
     const grid_cell c = cell_under(mx, my, s.view);
     if (on_grid(c.x, c.y)) t += " - [" + std::to_string(c.x) + "][" + std::to_string(c.y) + "]";
     // A tool's word holds until the next change or for the notice time.
-    if (!s.tools.message.empty() && std::chrono::steady_clock::now() < s.message_until) t += " - " + s.tools.message;
+    if (!s.tools.message.empty() && std::chrono::steady_clock::now() < s.tools.message_until) t += " - " + s.tools.message;
     return t + finding_title(s);
 }
 

@@ -12,7 +12,7 @@
 
 namespace kzx7 {
 
-inline bool editor_window_open(const editor_state& s) { return s.window != editor_state::window_id::none; }
+inline bool editor_window_open(const editor_state& s) { return s.windows.window != editor_windows::window_id::none; }
 
 // The keys that open the windows and take a recovery, once per press.
 void handle_window_keys(editor_state& s, const editor_input& in);

@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         skin_problem = "\"skin.bmp\" is not the GUI's 8-bit sheet of cells";
     }
     // Without it a window's key says why on the screen when pressed.
-    if (!skin) state->skin_problem = skin_problem;
-    state->skin = skin;
+    if (!skin) state->windows.skin_problem = skin_problem;
+    state->windows.skin = skin;
     const std::string recoveries = recovery_notice(*state);
     if (!recoveries.empty() && state->notice.text.empty()) show_notice(state->notice, recoveries, recovery_notice_time);
 

@@ -28,7 +28,7 @@ std::vector<std::string> own_recoveries(const editor_state& s) {
     std::vector<std::string> own;
     for (const std::string& p : recovery_files(s.doc.path))
         if (own_file(p) &&
-            std::find(s.recoveries_passed.begin(), s.recoveries_passed.end(), p) == s.recoveries_passed.end())
+            std::find(s.recoveries.recoveries_passed.begin(), s.recoveries.recoveries_passed.end(), p) == s.recoveries.recoveries_passed.end())
             own.push_back(p);
     return own;
 }
@@ -36,7 +36,7 @@ std::vector<std::string> own_recoveries(const editor_state& s) {
 bool take_recovery(editor_state& s) {
     const std::vector<std::string> files = own_recoveries(s);
     if (files.empty()) {
-        show_notice(s.notice, s.recoveries_passed.empty() ? "No recovery file of this level"
+        show_notice(s.notice, s.recoveries.recoveries_passed.empty() ? "No recovery file of this level"
                                                           : "No further recovery file of this level");
         return false;
     }
@@ -45,7 +45,7 @@ bool take_recovery(editor_state& s) {
     history_record(s.doc.history, edited(s));
     level_settings settings = s.doc.settings;
     const load_report r = load_level_file(path, s.doc.lvl, settings);
-    s.recoveries_passed.push_back(path);
+    s.recoveries.recoveries_passed.push_back(path);
     if (!r.ok) {
         show_notice(s.notice, "Recovery \"" + base_name(path) + "\" does not load: " + r.describe(path));
         return false;
@@ -53,21 +53,21 @@ bool take_recovery(editor_state& s) {
     s.doc.settings = settings;
     history_note_edit(s.doc.history);
     history_record(s.doc.history, edited(s));
-    s.recovery_taken = path;
-    s.recovery_step = s.doc.history.done;
+    s.recoveries.recovery_taken = path;
+    s.recoveries.recovery_step = s.doc.history.done;
     show_notice(s.notice, "Took \"" + base_name(path) + "\" (unsaved): F2 saves it to the level,\n" +
                               "the old level going to .bak1, and removes the recovery file");
     return true;
 }
 
 void drop_saved_recovery(editor_state& s) {
-    if (s.recovery_taken.empty()) return;
-    unlink(s.recovery_taken.c_str());
-    s.recovery_taken.clear();
+    if (s.recoveries.recovery_taken.empty()) return;
+    unlink(s.recoveries.recovery_taken.c_str());
+    s.recoveries.recovery_taken.clear();
 }
 
 void follow_recovery_step(editor_state& s) {
-    if (!s.recovery_taken.empty() && s.doc.history.done < s.recovery_step) s.recovery_taken.clear();
+    if (!s.recoveries.recovery_taken.empty() && s.doc.history.done < s.recoveries.recovery_step) s.recoveries.recovery_taken.clear();
 }
 
 std::string recovery_notice(const editor_state& s) {

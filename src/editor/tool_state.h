@@ -2,6 +2,7 @@
 // move, remove) keep between frames.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "edit/level_clip.h"
@@ -21,6 +22,8 @@ struct tool_use {
     level_thing grabbed;                          // what the move tool holds
     level_clip clip;                              // what the copy tool took
     std::string message;                          // the last tool's word in the window title
+    // When the word lapses; the next change of the level takes it away sooner.
+    std::chrono::steady_clock::time_point message_until{};
 };
 
 }  // namespace kzx7

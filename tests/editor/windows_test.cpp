@@ -39,7 +39,7 @@ protected:
         std::memset(keyspressed, 0, sizeof keyspressed);
         std::memset(muted_keys, 0, sizeof muted_keys);
         skin = flat_skin();
-        s->skin = skin;
+        s->windows.skin = skin;
         settings = level_settings::from_globals();
         mkdir(folder, 0700);
         s->doc.path = path("one.map");
@@ -83,7 +83,7 @@ protected:
     level_settings settings;
 };
 
-using window_id = editor_state::window_id;
+using window_id = editor_windows::window_id;
 
 }  // namespace
 
@@ -93,27 +93,27 @@ using window_id = editor_state::window_id;
 TEST_F(Windows, WhileAWindowIsOpenNoOtherKeyActs) {
     s->view.mode = mode_nav;
     tap({KEY_F6});
-    ASSERT_EQ(s->window, window_id::settings);
+    ASSERT_EQ(s->windows.window, window_id::settings);
     type("pool");
     tap({KEY_TAB});  // not the texture chooser: the next field
     tap({KEY_1});    // not Map mode: a digit in the field
     EXPECT_EQ(s->selection.sel3, 0);
     EXPECT_EQ(s->view.mode, mode_nav);
-    EXPECT_STREQ(s->settings_window.window.objects[0].input, "pool");
-    EXPECT_STREQ(s->settings_window.window.objects[1].input, "1") << "the first key replaced the field's text";
+    EXPECT_STREQ(s->windows.settings_window.window.objects[0].input, "pool");
+    EXPECT_STREQ(s->windows.settings_window.window.objects[1].input, "1") << "the first key replaced the field's text";
 
     press(KEY_ESC);
     EXPECT_TRUE(frame()) << "Esc closes the window, it does not leave";
-    EXPECT_EQ(s->window, window_id::none);
+    EXPECT_EQ(s->windows.window, window_id::none);
     EXPECT_TRUE(frame()) << "the Esc that closed the window is still held";
     release(KEY_ESC);
     frame();
     EXPECT_EQ(s->doc.lvl.name, "None") << "Esc applies nothing";
     // A window opened again takes its keys at the first press.
     tap({KEY_F6});
-    ASSERT_EQ(s->window, window_id::settings);
+    ASSERT_EQ(s->windows.window, window_id::settings);
     tap({KEY_ESC});
-    EXPECT_EQ(s->window, window_id::none) << "the first Esc closes the second window too";
+    EXPECT_EQ(s->windows.window, window_id::none) << "the first Esc closes the second window too";
     press(KEY_ESC);
     EXPECT_FALSE(frame()) << "a new Esc leaves";
 }
@@ -127,7 +127,7 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
     tap({KEY_TAB});
     type("-5");
     tap({KEY_ENTER});
-    EXPECT_EQ(s->window, window_id::none);
+    EXPECT_EQ(s->windows.window, window_id::none);
     EXPECT_EQ(s->doc.lvl.name, "Arena_2");
     EXPECT_EQ(s->doc.settings.of(topcolor), -5);
     EXPECT_EQ(topcolor, -5) << "published to the game's globals";
@@ -143,9 +143,9 @@ TEST_F(Windows, SettingsWindowAppliesOneUndoStep) {
     for (int i = 0; i < 6; i++) tap({KEY_TAB});  // the last setting, skyboxtype
     type("x");
     tap({KEY_ENTER});
-    EXPECT_EQ(s->window, window_id::settings) << "a refused value keeps the window open";
-    EXPECT_NE(s->settings_window.problem.find("skyboxtype wants a whole number"), std::string::npos)
-        << s->settings_window.problem;
+    EXPECT_EQ(s->windows.window, window_id::settings) << "a refused value keeps the window open";
+    EXPECT_NE(s->windows.settings_window.problem.find("skyboxtype wants a whole number"), std::string::npos)
+        << s->windows.settings_window.problem;
     EXPECT_FALSE(level_has_unsaved_changes(s->doc));
 }
 
@@ -209,15 +209,15 @@ TEST_F(Windows, CtrlOOpensAnotherFileOfTheFolder) {
     s->doc.lvl.grid[3][5] = {257, 10};
 
     chord({KEY_LCONTROL, KEY_O});
-    ASSERT_EQ(s->window, window_id::open_file);
+    ASSERT_EQ(s->windows.window, window_id::open_file);
     EXPECT_EQ(s->selection.sel3, 0) << "the O of Ctrl+O is not Nav mode's link key";
-    EXPECT_EQ(s->chooser.names, (std::vector<std::string>{"two.map", "one.map"}));
-    EXPECT_EQ(chooser_line(s->chooser), "two.map");
+    EXPECT_EQ(s->windows.chooser.names, (std::vector<std::string>{"two.map", "one.map"}));
+    EXPECT_EQ(chooser_line(s->windows.chooser), "two.map");
     tap({KEY_ENTER});
-    EXPECT_EQ(s->window, window_id::open_file);
-    EXPECT_NE(s->chooser.problem.find("unsaved changes"), std::string::npos) << s->chooser.problem;
+    EXPECT_EQ(s->windows.window, window_id::open_file);
+    EXPECT_NE(s->windows.chooser.problem.find("unsaved changes"), std::string::npos) << s->windows.chooser.problem;
     tap({KEY_ENTER});
-    EXPECT_EQ(s->window, window_id::none);
+    EXPECT_EQ(s->windows.window, window_id::none);
     EXPECT_EQ(s->doc.path, path("two.map"));
     EXPECT_EQ(s->doc.lvl.name, "Two");
     EXPECT_FALSE(level_has_unsaved_changes(s->doc));
@@ -233,15 +233,15 @@ TEST_F(Windows, CtrlOOpensAnotherFileOfTheFolder) {
 // refuses is refused with a line that says why.
 TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
     chord({KEY_LCONTROL, KEY_LSHIFT, KEY_S});
-    ASSERT_EQ(s->window, window_id::save_as);
-    EXPECT_EQ(chooser_line(s->chooser), "one.map");
+    ASSERT_EQ(s->windows.window, window_id::save_as);
+    EXPECT_EQ(chooser_line(s->windows.chooser), "one.map");
     type("no-such-dir/x.map");
     tap({KEY_ENTER});
-    EXPECT_NE(s->chooser.problem.find("does not exist"), std::string::npos) << s->chooser.problem;
+    EXPECT_NE(s->windows.chooser.problem.find("does not exist"), std::string::npos) << s->windows.chooser.problem;
     tap({KEY_DEL});
     type("new_one.map");
     tap({KEY_ENTER});
-    EXPECT_EQ(s->window, window_id::none);
+    EXPECT_EQ(s->windows.window, window_id::none);
     EXPECT_EQ(s->doc.path, path("new_one.map"));
     EXPECT_EQ(file_bytes(path("new_one.map")), level_text(s->doc.lvl, s->doc.settings));
     EXPECT_NE(editor_title(*s, false, 0, 0).find("new_one.map"), std::string::npos);
@@ -251,7 +251,7 @@ TEST_F(Windows, CtrlShiftSSavesUnderANewName) {
     type("taken.map");
     tap({KEY_ENTER});
     EXPECT_EQ(file_bytes(path("taken.map")), "someone's");
-    EXPECT_NE(s->chooser.problem.find("exists"), std::string::npos);
+    EXPECT_NE(s->windows.chooser.problem.find("exists"), std::string::npos);
     tap({KEY_ENTER});
     EXPECT_EQ(s->doc.path, path("taken.map"));
     EXPECT_EQ(file_bytes(path("taken.map.bak1")), "someone's");
