@@ -61,17 +61,27 @@ def unsaved(s):
     return "*" in s.title().split(" - ")[1]
 
 
+def paint(s, x, y):
+    """A click that paints cell (x, y): the pointer there well before the
+    button goes down, the button held long enough for a frame of a busy
+    machine to see it, and the level then seen unsaved in the title."""
+    s.move(*over_cell(x, y))
+    time.sleep(0.3)
+    s.click(*over_cell(x, y), hold=0.4)
+    wait_for("the click on (%d, %d) painted a wall" % (x, y), lambda: unsaved(s))
+
+
 with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     folder = s.workdir
     level = os.path.join(folder, "arena.map")
     s.start(["arena.map"])
-    s.click(*over_cell(20, 22))
-    s.hold_key("F2")
+    paint(s, 20, 22)
+    s.hold_key("F2", hold=0.4)
     wait_for("F2 made the level file", lambda: os.path.exists(level))
 
     # Nothing changed on disk: F2 writes at once and shows no notice.
-    s.click(*over_cell(21, 22))
-    s.hold_key("F2")
+    paint(s, 21, 22)
+    s.hold_key("F2", hold=0.4)
     wait_for("the second save went through", lambda: not unsaved(s))
     check(not os.path.exists(level + ".bak1") or read(level + ".bak1") != read(level), "a real save")
     s.move(600, 300)
@@ -82,13 +92,13 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     # writes nothing, a new press replaces, .bak1 keeps the outside version.
     subprocess.run([KZX7MAP, "set", level, "name=Outside", "topcolor=40"], check=True)
     outside = read(level)
-    s.click(*over_cell(22, 22))
-    s.hold_key("F2")
+    paint(s, 22, 22)
+    s.hold_key("F2", hold=0.4)
     asked = s.shot("disk_changed_on_disk_notice")
     check(read(level) == outside, "the first F2 over the changed file writes nothing")
     check(notice_pixels(asked) > 0, "a notice says the file changed on disk")
     check(unsaved(s), "the level is still unsaved")
-    s.hold_key("F2")
+    s.hold_key("F2", hold=0.4)
     wait_for("the second F2 replaces the file", lambda: read(level) != outside)
     check(first_lines(level)[0] == "None,0", "the editor's level is in the file: %r" % first_lines(level))
     check(read(level + ".bak1") == outside, ".bak1 holds the outside version")
@@ -103,12 +113,12 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     type_into(s, "-3")
     s.tap("Return")
     wait_for("the settings applied make the level unsaved", lambda: unsaved(s))
-    s.hold_key("F2")
+    s.hold_key("F2", hold=0.4)
     wait_for("F2 saves them", lambda: first_lines(level)[0] == "Hall_1,0")
     check(first_lines(level)[1].startswith("-3,"), "topcolor -3 saved: %r" % first_lines(level))
     s.tap("Control_L", "z")
     wait_for("undone, the level differs from the file", lambda: unsaved(s))
-    s.hold_key("F2")
+    s.hold_key("F2", hold=0.4)
     wait_for("saved again after the undo", lambda: first_lines(level)[0] == "None,0")
     check(first_lines(level)[1].startswith("10,"), "the setting back as it was: %r" % first_lines(level))
 
@@ -123,8 +133,8 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     listed = s.shot("disk_open_list")
     s.tap("Return")
     wait_for("Ctrl+O opened second.map", lambda: s.title().startswith("kzx7lev - second.map"))
-    s.click(*over_cell(23, 23))
-    s.hold_key("F2")
+    paint(s, 23, 23)
+    s.hold_key("F2", hold=0.4)
     wait_for("F2 writes into second.map", lambda: not unsaved(s))
     check(first_lines(second)[0] == "Second,0", "second.map keeps its name: %r" % first_lines(second))
     check(read(second).split("\n")[2 + 23 * 50 + 23] != "0,0", "and has the new wall")
@@ -140,7 +150,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     wait_for("Ctrl+Shift+S wrote copy-2.map", lambda: os.path.exists(copy))
     wait_for("the title follows", lambda: s.title().startswith("kzx7lev - copy-2.map"))
     check(read(copy) == read(second), "the same level")
-    s.hold_key("Escape")
+    s.hold_key("Escape", hold=0.4)
     check(s.wait_exit() == 0, "the editor ends with status 0")
 
 # Ctrl+R with a recovery present: the start-up notice names it, Ctrl+R
@@ -156,11 +166,11 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES, workdir=folder) as s:
     check(not unsaved(s), "nothing taken yet")
     s.tap("Control_L", "r")
     wait_for("Ctrl+R takes the recovery as unsaved changes", lambda: unsaved(s))
-    s.hold_key("F2")
+    s.hold_key("F2", hold=0.4)
     wait_for("F2 saves it", lambda: first_lines(level)[0] == "Recovered,0")
     check(read(level + ".bak1") == before, "the old level in .bak1")
     wait_for("the recovery file is gone", lambda: not os.path.exists(level + ".recover"))
-    s.hold_key("Escape")
+    s.hold_key("Escape", hold=0.4)
     check(s.wait_exit() == 0, "the editor ends with status 0")
 
 # A 150-character file name shows whole in the title.
@@ -170,6 +180,6 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES, workdir=folder, screen="1280x
     s.move(600, 460)
     wait_for("the whole name in the title: %r" % s.title(),
              lambda: s.title().startswith("kzx7lev - " + name + " - Map"))
-    s.hold_key("Escape")
+    s.hold_key("Escape", hold=0.4)
     check(s.wait_exit() == 0, "the editor ends with status 0")
 print("ok")
