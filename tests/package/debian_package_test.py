@@ -3,7 +3,7 @@
 The tracked files of this checkout as they stand (what a clean clone of them
 holds: no build folders, nothing untracked) are built with
 `dpkg-buildpackage -us -uc -b`, which runs the headless tests in
-dh_auto_test. lintian on the .changes, pedantic and with info tags, says
+dh_auto_test (unless DEB_BUILD_OPTIONS says nocheck, which is passed on). lintian on the .changes, pedantic and with info tags, says
 nothing. Each package's contents are listed and checked, no packaged
 program or library carries a run path, and each library package states its
 SONAME in shlibs and runs ldconfig by trigger, with no maintainer script. The packages are installed with
@@ -95,7 +95,11 @@ def build(args):
     check(packaged == args.version, "debian/changelog is at the project's version %s: %s" % (args.version, packaged))
     # No display: the display-driven tests are left out, as on a build daemon.
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "KZX7_DATA_DIR", "MAKEFLAGS")}
-    env["DEB_BUILD_OPTIONS"] = "parallel=%d" % args.jobs
+    # The caller's DEB_BUILD_OPTIONS are kept, as dpkg-buildpackage's own
+    # users pass them (nocheck: no tests in the package build).
+    given = [o for o in os.environ.get("DEB_BUILD_OPTIONS", "").split() if not o.startswith("parallel=")]
+    env["DEB_BUILD_OPTIONS"] = " ".join(given + ["parallel=%d" % args.jobs])
+    checked = "nocheck" not in given
     started = time.monotonic()
     status, out = run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env, may_fail=True)
     print("dpkg-buildpackage took %.0f s" % (time.monotonic() - started))
@@ -104,7 +108,10 @@ def build(args):
         print(out[-20000:])
         sys.exit("FAILED: dpkg-buildpackage (exit %d)" % status)
     print(tests.group(0) if tests else "no test summary")
-    check(tests and int(tests.group(1)) > 100, "dh_auto_test ran the headless tests")
+    if checked:
+        check(tests and int(tests.group(1)) > 100, "dh_auto_test ran the headless tests")
+    else:
+        print("DEB_BUILD_OPTIONS=nocheck: the package build ran no tests")
     check(re.search(r"-fstack-protector-strong .*-D_FORTIFY_SOURCE=2|-D_FORTIFY_SOURCE=2 .*-fstack-protector-strong",
                     out) and "-Wl,-z,now" in out, "the build used the distribution's hardening flags")
     return glob.glob(os.path.join(args.work, "kzx7_*.changes"))[0]
