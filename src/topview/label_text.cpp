@@ -99,13 +99,11 @@ void draw_label(BITMAP* target, const char* text, int x, int y, int colour) {
     }
 }
 
-void draw_number_label(BITMAP* target, const char* prefix, int number, int x, int y, int colour) {
-    char text[64];
-    size_t n = std::strlen(prefix);
-    if (n > 40) {
-        textf_at(target, x, y, colour, "%s%d", prefix, number);
-        return;
-    }
+namespace {
+
+// The first `n` characters of `prefix` (40 at most) and `number` in
+// decimal into `text`, without printf: labels are made for every cell.
+void number_text(char* text, const char* prefix, std::size_t n, int number) {
     std::memcpy(text, prefix, n);
     // The digits, written backwards, then turned round.
     long long v = number;
@@ -120,6 +118,18 @@ void draw_number_label(BITMAP* target, const char* prefix, int number, int x, in
     if (negative) text[n++] = '-';
     while (count > 0) text[n++] = digits[--count];
     text[n] = 0;
+}
+
+}  // namespace
+
+void draw_number_label(BITMAP* target, const char* prefix, int number, int x, int y, int colour) {
+    char text[64];
+    size_t n = std::strlen(prefix);
+    if (n > 40) {
+        textf_at(target, x, y, colour, "%s%d", prefix, number);
+        return;
+    }
+    number_text(text, prefix, n, number);
     draw_label(target, text, x, y, colour);
 }
 
@@ -137,25 +147,10 @@ bool label_fits(const char* text, int side) {
 }
 
 bool number_label_fits(const char* prefix, int number, int side) {
-    char text[80];
+    char text[64];
     std::size_t n = 0;
-    while (prefix[n] && n < 40) {
-        text[n] = prefix[n];
-        n++;
-    }
-    long long v = number;
-    if (v < 0) {
-        text[n++] = '-';
-        v = -v;
-    }
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    while (count > 0) text[n++] = digits[--count];
-    text[n] = 0;
+    while (prefix[n] && n < 40) n++;
+    number_text(text, prefix, n, number);
     return label_fits(text, side);
 }
 
