@@ -127,12 +127,19 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
     skin = kzx7e2e.Image(os.path.join(args.out, "skin.bmp"))
     paper = skin.rgb(212, 87)  # the window's interior cell
     check(opened.count(paper, 300, 70, 624, 344) > 20000, "the settings window is open at (300, 70)")
-    stars_before = opened.count(WHITE, 0, 32, 290, 120)
     s.click(450, 114 + 2 * 8 + 4)                # style list, row 2: "2 Stars above"
-    s.move(200, 400)
+    # The stars stand at random places round the whole turn, an eighth of a
+    # turn either side of the view showing: the window closed, the whole sky
+    # band is looked at, against the same view before (the window changes
+    # no view), so that what comes in is the stars. About 9 stars fall there.
+    s.hold_key("s")
     starry = s.shot("kzx7view_style2")
-    stars_after = starry.count(WHITE, 0, 32, 290, 120)
-    check(stars_after > stars_before, "style 2 draws stars (%d -> %d white pixels)" % (stars_before, stars_after))
+    new_white = sum(1 for y in range(32, 120) for x in range(640)
+                    if starry.rgb(x, y) == WHITE and turned.rgb(x, y) == sky)
+    check(new_white > 0, "style 2 draws stars in the sky (%d new white pixels)" % new_white)
+    s.hold_key("s")
+    s.move(200, 400)
+    check(s.shot("kzx7view_settings_again").count(paper, 300, 70, 624, 344) > 20000, "S opens the window again")
     s.click(535, 197)                            # sky slider near its right end: colour 255
     s.move(200, 400)
     white_sky = s.shot("kzx7view_sky_255")
