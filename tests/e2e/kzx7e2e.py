@@ -395,6 +395,21 @@ def wait_until(condition, timeout=10.0):
     return True
 
 
+def editor_unsaved(s):
+    """The editor's title counts its level unsaved: a * after the file name."""
+    return "*" in s.title().split(" - ")[1]
+
+
+def editor_save(s, hold=0.4):
+    """F2, held long enough for a frame of a busy machine to see it. When
+    the level was unsaved, returns only once the title counts it saved: the
+    file is then written, and a test reads it without racing the save."""
+    was_unsaved = editor_unsaved(s)
+    s.hold_key("F2", hold=hold)
+    if was_unsaved:
+        check(wait_until(lambda: not editor_unsaved(s)), "F2 saved the level: %r" % s.title())
+
+
 def editor_cell_centre(x, y, view=(25, 25)):
     """The window pixel at the middle of cell (x, y) as the editor draws the
     grid for a view centre (the start-up centre is (25, 25))."""

@@ -57,10 +57,6 @@ def over_cell(x, y):
     return 320 + 50 * (x - 25) + 25, 240 + 50 * (y - 25) + 25
 
 
-def unsaved(s):
-    return "*" in s.title().split(" - ")[1]
-
-
 def paint(s, x, y):
     """A click that paints cell (x, y): the pointer there well before the
     button goes down, the button held long enough for a frame of a busy
@@ -68,7 +64,7 @@ def paint(s, x, y):
     s.move(*over_cell(x, y))
     time.sleep(0.3)
     s.click(*over_cell(x, y), hold=0.4)
-    wait_for("the click on (%d, %d) painted a wall" % (x, y), lambda: unsaved(s))
+    wait_for("the click on (%d, %d) painted a wall" % (x, y), lambda: kzx7e2e.editor_unsaved(s))
 
 
 with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
@@ -82,7 +78,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     # Nothing changed on disk: F2 writes at once and shows no notice.
     paint(s, 21, 22)
     s.hold_key("F2", hold=0.4)
-    wait_for("the second save went through", lambda: not unsaved(s))
+    wait_for("the second save went through", lambda: not kzx7e2e.editor_unsaved(s))
     check(not os.path.exists(level + ".bak1") or read(level + ".bak1") != read(level), "a real save")
     s.move(600, 300)
     quiet = s.shot("disk_no_notice")
@@ -97,7 +93,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     asked = s.shot("disk_changed_on_disk_notice")
     check(read(level) == outside, "the first F2 over the changed file writes nothing")
     check(notice_pixels(asked) > 0, "a notice says the file changed on disk")
-    check(unsaved(s), "the level is still unsaved")
+    check(kzx7e2e.editor_unsaved(s), "the level is still unsaved")
     s.hold_key("F2", hold=0.4)
     wait_for("the second F2 replaces the file", lambda: read(level) != outside)
     check(first_lines(level)[0] == "None,0", "the editor's level is in the file: %r" % first_lines(level))
@@ -112,12 +108,12 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     s.tap("Tab")
     type_into(s, "-3")
     s.tap("Return")
-    wait_for("the settings applied make the level unsaved", lambda: unsaved(s))
+    wait_for("the settings applied make the level unsaved", lambda: kzx7e2e.editor_unsaved(s))
     s.hold_key("F2", hold=0.4)
     wait_for("F2 saves them", lambda: first_lines(level)[0] == "Hall_1,0")
     check(first_lines(level)[1].startswith("-3,"), "topcolor -3 saved: %r" % first_lines(level))
     s.tap("Control_L", "z")
-    wait_for("undone, the level differs from the file", lambda: unsaved(s))
+    wait_for("undone, the level differs from the file", lambda: kzx7e2e.editor_unsaved(s))
     s.hold_key("F2", hold=0.4)
     wait_for("saved again after the undo", lambda: first_lines(level)[0] == "None,0")
     check(first_lines(level)[1].startswith("10,"), "the setting back as it was: %r" % first_lines(level))
@@ -135,7 +131,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     wait_for("Ctrl+O opened second.map", lambda: s.title().startswith("kzx7lev - second.map"))
     paint(s, 23, 23)
     s.hold_key("F2", hold=0.4)
-    wait_for("F2 writes into second.map", lambda: not unsaved(s))
+    wait_for("F2 writes into second.map", lambda: not kzx7e2e.editor_unsaved(s))
     check(first_lines(second)[0] == "Second,0", "second.map keeps its name: %r" % first_lines(second))
     check(read(second).split("\n")[2 + 23 * 50 + 23] != "0,0", "and has the new wall")
 
@@ -163,9 +159,9 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES, workdir=folder) as s:
     s.move(600, 300)
     notice = s.shot("disk_recovery_notice_at_start")
     check(notice_pixels(notice) > 0, "the start-up notice names the recovery")
-    check(not unsaved(s), "nothing taken yet")
+    check(not kzx7e2e.editor_unsaved(s), "nothing taken yet")
     s.tap("Control_L", "r")
-    wait_for("Ctrl+R takes the recovery as unsaved changes", lambda: unsaved(s))
+    wait_for("Ctrl+R takes the recovery as unsaved changes", lambda: kzx7e2e.editor_unsaved(s))
     s.hold_key("F2", hold=0.4)
     wait_for("F2 saves it", lambda: first_lines(level)[0] == "Recovered,0")
     check(read(level + ".bak1") == before, "the old level in .bak1")

@@ -60,7 +60,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     # A paint at the middle of the screen lands on [40][10]; F2 saves.
     s.click(322, 242)
     s.move(620, 460)
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     with open(path, "rb") as f:
         saved = f.read()
     check(saved == expected_bytes, "the saved level is the level with cell [40][10] painted")

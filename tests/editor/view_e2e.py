@@ -11,7 +11,7 @@ import re
 import time
 
 import kzx7e2e
-from kzx7e2e import check, read_text
+from kzx7e2e import check, read_text, wait_until
 
 args = kzx7e2e.parse_args()
 HOLD = 0.4
@@ -92,7 +92,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
             s.key_up("Control_L")
         for x, y in spots[zoom]:
             cell = named_cell_at(s, zoom, x, y)
-            s.click(x, y)
+            s.click(x, y, hold=HOLD)
             painted[cell] = "10,256"
         (ax, ay), (bx, by) = rectangles[zoom]
         b = named_cell_at(s, zoom, bx, by)
@@ -112,7 +112,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
                 painted[(x, y)] = "10,256"
         s.move(*PARK)
         s.shot("view_zoom_%d" % zoom)
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     got = cells_of(level)
     check(got == painted, "the saved walls are the cells the title named: extra %s, missing %s" %
           (sorted(set(got) - set(painted)), sorted(set(painted) - set(got))))
@@ -163,9 +163,13 @@ with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
     s.key_up("k")
     time.sleep(HOLD)
     s.tap("2")
-    s.click(345, 265)
+    check(wait_until(lambda: s.title().split(" - ")[2] == "Object"), "2 chose Object mode: %r" % s.title())
+    s.move(345, 265)
+    time.sleep(0.3)
+    s.click(345, 265, hold=HOLD)
+    check(wait_until(lambda: kzx7e2e.editor_unsaved(s)), "the click placed an object: %r" % s.title())
     s.tap("1")
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     objects = objects_of(level)
     check(len(objects) == 1 and objects[0][11] == "7" and objects[0][10] == "23",
           "one Red Flag (kind 7) with its picture (texture 23): %r" % objects)

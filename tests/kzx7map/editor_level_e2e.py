@@ -62,7 +62,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     s.click(*editor_cell_centre(21, 21))
     s.move(5, 470)
     screen = s.shot("kzx7map_editor_level")
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with Esc")
     work = s.workdir

@@ -88,7 +88,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
     editor.tap("2")
     editor.tap("comma")
     editor.click(*editor_cell_centre(22, 25))
-    editor.hold_key("F2")
+    kzx7e2e.editor_save(editor)
     check(os.path.exists(level_path), "the editor saved kzx7.map")
     with open(level_path) as f:
         check(f.read().split("\n")[2503].startswith("22,25,2,"), "the Warp In on (22, 25) is saved")
@@ -104,7 +104,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
         # In the editor: a wall two cells ahead of the viewer's eye, saved.
         editor.tap("1")
         editor.click(*editor_cell_centre(24, 25))
-        editor.hold_key("F2")
+        kzx7e2e.editor_save(editor)
         saved_at = os.stat(level_path).st_mtime  # the last save while F2 was down
         check(cell_line(24, 25) == "10,256", "the new wall is saved: %r" % cell_line(24, 25))
         seen, reads = None, 0

@@ -51,7 +51,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
     s.click(*editor_cell_centre(27, 27))
     s.move(600, 20)
     s.shot("kzx7view_editor_objects")
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "the editor ends with status 0")
 

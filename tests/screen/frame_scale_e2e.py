@@ -76,7 +76,7 @@ def edit_level(s, n, shot_name):
     s.move(*at(200, 300, 1))
     wait_title(s, "kzx7lev - scaled.map* - Map - [22][26]")
     shot = s.shot(shot_name)
-    s.hold_key("F2")
+    kzx7e2e.editor_save(s)
     with open(os.path.join(s.workdir, "scaled.map"), "rb") as f:
         saved = f.read()
     s.hold_key("Escape")
