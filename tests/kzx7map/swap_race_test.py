@@ -5,6 +5,7 @@ decide must hold for the very file they read and write: no byte of the
 private file may ever reach a file the other user can read, and every save
 is either whole or refused."""
 
+import atexit
 import os
 import stat
 import subprocess
@@ -74,8 +75,9 @@ os.chown(own_copy, ATTACKER, ATTACKER)
 other = subprocess.Popen(["setpriv", "--reuid=%d" % ATTACKER, "--regid=%d" % ATTACKER, "--clear-groups",
                           "/usr/bin/python3", "-c", swapper, shared, private, own_copy],
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+# However this test ends, the swapper ends with it: it would spin forever.
+atexit.register(lambda: other.poll() is None and other.kill())
 t.check(other.stdout.readline().strip() == b"ready", "the other user's swapper runs")
-
 
 
 def leaked_files():
