@@ -32,6 +32,7 @@ s.title() is the window's title; s.move_window(x, y) places the window.
 """
 
 import argparse
+import atexit
 import os
 import shutil
 import subprocess
@@ -43,6 +44,22 @@ HOLD = 0.15  # seconds a key or button stays down: the loop is unpaced
 # Runs a program as the unprivileged user "nobody" (root ignores file
 # permissions); Xvfb started without -auth accepts its connection.
 UNPRIVILEGED = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups")
+
+_temporary_folders = []
+
+
+def temporary_folder(prefix="kzx7-e2e-"):
+    """A new folder that is removed, with all in it, when the test ends
+    (passed or failed: the screenshots keep what a failure showed)."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    _temporary_folders.append(folder)
+    return folder
+
+
+@atexit.register
+def _remove_temporary_folders():
+    for folder in _temporary_folders:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def parse_args():
@@ -146,7 +163,7 @@ class Session:
         self.share = share
         self.program = os.path.join(args.out, program)
         self.files = files
-        self.workdir = workdir or tempfile.mkdtemp(prefix="kzx7-e2e-")
+        self.workdir = workdir or temporary_folder()
         self.extra_env = env or {}
         self.xvfb = None
         self.proc = None

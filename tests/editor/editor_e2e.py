@@ -3,7 +3,6 @@ with a drag, the preview box, Esc, and a missing "textures.dat"."""
 
 import os
 import subprocess
-import tempfile
 
 import kzx7e2e
 from kzx7e2e import check
@@ -69,7 +68,7 @@ with kzx7e2e.Session(args, "kzx7lev") as s:
     check(status == 0, "Esc ends the editor with status 0 (got %s)" % status)
 
 # Without "textures.dat": one clear line on stderr and a non-zero status.
-empty = tempfile.mkdtemp(prefix="kzx7-empty-")
+empty = kzx7e2e.temporary_folder("kzx7-empty-")
 with kzx7e2e.Session(args, "kzx7lev", files=(), workdir=empty) as s:
     s.start(wait_window=False)
     status = s.wait_exit(timeout=15)

@@ -8,7 +8,6 @@ and the frame after their key is released identical to the frame before."""
 import ctypes
 import os
 import signal
-import tempfile
 import time
 
 import kzx7e2e
@@ -145,7 +144,7 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as s:
 # may not write to), the work goes to the per-user state folder, and Esc
 # ends with status 0 saying where.
 with kzx7e2e.Session(args, "kzx7lev") as s:
-    state = tempfile.mkdtemp(prefix="kzx7-state-")
+    state = kzx7e2e.temporary_folder("kzx7-state-")
     os.chown(state, 65534, 65534)
     s.env["XDG_STATE_HOME"] = state
     os.chmod(s.workdir, 0o555)
@@ -303,7 +302,7 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
 
 # A name that cannot be a level file: one line, status 2, for both programs.
 for program, extra in (("kzx7lev", ()), ("kzx7view", ("skin.bmp",))):
-    folder = tempfile.mkdtemp(prefix="kzx7-e2e-")
+    folder = kzx7e2e.temporary_folder("kzx7-e2e-")
     os.mkdir(os.path.join(folder, "maps"))
     with kzx7e2e.Session(args, program, files=("textures.dat",) + extra, workdir=folder) as s:
         s.start(["maps"], wait_window=False)

@@ -2,7 +2,9 @@
 running the real program, fixture levels and reading 8-bit BMP pictures."""
 
 import argparse
+import atexit
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -38,8 +40,20 @@ def finish(name):
     print(name + ": all checks passed")
 
 
+_workdirs = []
+
+
 def workdir():
-    return tempfile.mkdtemp(prefix="kzx7map-")
+    """A new folder, removed with all in it when the test ends."""
+    folder = tempfile.mkdtemp(prefix="kzx7map-")
+    _workdirs.append(folder)
+    return folder
+
+
+@atexit.register
+def _remove_workdirs():
+    for folder in _workdirs:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def run(args, *words, cwd):

@@ -5,8 +5,6 @@ by itself, without R, within a second of the file being written."""
 import ctypes
 import ctypes.util
 import os
-import shutil
-import tempfile
 import time
 
 import kzx7e2e
@@ -15,7 +13,7 @@ from kzx7e2e import check, editor_cell_centre
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE = pal.rgb(255)
-work = tempfile.mkdtemp(prefix="kzx7view-follow-")
+work = kzx7e2e.temporary_folder("kzx7view-follow-")
 level_path = os.path.join(work, "kzx7.map")
 
 
@@ -127,5 +125,4 @@ with kzx7e2e.Session(args, "kzx7lev", workdir=work) as editor:
     editor.hold_key("Escape")
     check(editor.wait_exit() == 0, "Esc ends the editor")
 
-shutil.rmtree(work, ignore_errors=True)
 print("kzx7view follows the editor: all checks passed")

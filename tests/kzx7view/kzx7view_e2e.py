@@ -5,9 +5,7 @@ colour through its settings window with real clicks, and reads the level
 file again after it changed. The viewer must never write the file."""
 
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 import kzx7e2e
@@ -17,7 +15,7 @@ from level_files import box_walls, object_line, write_level
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 WHITE, BLACK = pal.rgb(255), (0, 0, 0)
-work = tempfile.mkdtemp(prefix="kzx7view-e2e-")
+work = kzx7e2e.temporary_folder("kzx7view-e2e-")
 
 
 # --- the level, made in the editor ----------------------------------------
@@ -181,7 +179,7 @@ with open(level_path) as f:
     check(f.read() == changed_text, "the viewer never writes the level file")
 
 # Without a level file the viewer still opens, says so, and Esc leaves.
-empty = tempfile.mkdtemp(prefix="kzx7view-nolevel-")
+empty = kzx7e2e.temporary_folder("kzx7view-nolevel-")
 with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=empty) as s:
     s.start()
     shot = s.shot("kzx7view_no_level")
@@ -193,7 +191,7 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
 
 # A night courtyard written straight to the file: stars and the moon over a
 # dark sky, walls of several textures, pillars, Shooters, flags and a ball.
-show = tempfile.mkdtemp(prefix="kzx7view-show-")
+show = kzx7e2e.temporary_folder("kzx7view-show-")
 walls = box_walls(12, 18, 32, 32, 20, 256 + 46)
 for y in range(18, 33):
     walls[(32, y)] = (20, 256 + 12)
@@ -227,7 +225,4 @@ with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workd
     s.hold_key("Escape")
     check(s.wait_exit() == 0, "Esc ends the viewer")
 
-shutil.rmtree(show, ignore_errors=True)
-shutil.rmtree(work, ignore_errors=True)
-shutil.rmtree(empty, ignore_errors=True)
 print("kzx7view end-to-end: all checks passed")

@@ -2,7 +2,9 @@
 file is replaced only when it is missing or still a copy the script made;
 whatever the user changed or put there stays, with a note."""
 
+import atexit
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -63,8 +65,22 @@ CASES = [
     ("a folder of that name: kept",              False, folder,      None,             True),
 ]
 
+_folders = []
+
+
+def new_top():
+    """A new folder for one case, removed with the rest when the test ends."""
+    _folders.append(tempfile.mkdtemp(prefix="copy-artwork-"))
+    return _folders[-1]
+
+
+@atexit.register
+def _remove_folders():
+    for folder in _folders:
+        shutil.rmtree(folder, ignore_errors=True)
+
 for name, first, then, expect, note in CASES:
-    top = tempfile.mkdtemp(prefix="copy-artwork-")
+    top = new_top()
     built, run = os.path.join(top, "out"), os.path.join(top, "run")
     os.mkdir(built)
     target = os.path.join(run, "textures.dat")
@@ -92,7 +108,7 @@ for name, first, then, expect, note in CASES:
     failures += [name + ": " + p for p in problems]
 
 # A file kept once is still the user's when the build changes again.
-top = tempfile.mkdtemp(prefix="copy-artwork-")
+top = new_top()
 built, run = os.path.join(top, "out"), os.path.join(top, "run")
 os.makedirs(built)
 os.makedirs(run)
