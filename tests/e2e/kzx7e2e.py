@@ -266,6 +266,16 @@ class Session:
     def title(self):
         return _run(["xdotool", "getwindowname", self.window], self.env).stdout.rstrip("\n")
 
+    def geometry(self):
+        """(x, y, width, height) of the window on the display."""
+        info = _run(["xwininfo", "-id", self.window], self.env).stdout
+        value = {}
+        for line in info.splitlines():
+            name, _, rest = line.strip().partition(":")
+            value[name] = rest.strip()
+        return (int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
+                int(value["Width"]), int(value["Height"]))
+
     def press_close_button(self):
         """Sends the window what a window manager sends when its close button
         is pressed (WM_DELETE_WINDOW); Xvfb has no window manager, and xdotool
@@ -410,6 +420,21 @@ def wait_until(condition, timeout=10.0):
             return False
         time.sleep(0.05)
     return True
+
+
+def wait_title(s, expected, timeout=5.0):
+    """The window title once it is `expected`, or the last one seen."""
+    deadline = time.time() + timeout
+    title = s.title()
+    while title != expected and time.time() < deadline:
+        time.sleep(0.1)
+        title = s.title()
+    return title
+
+
+def check_title(s, expected):
+    title = wait_title(s, expected)
+    check(title == expected, "title %r, expected %r" % (title, expected))
 
 
 def editor_unsaved(s):

@@ -11,7 +11,7 @@ import subprocess
 import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, read_text
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
@@ -20,13 +20,8 @@ FILES = ("textures.dat", "skin.bmp")
 KZX7MAP = os.path.join(args.out, "kzx7map")
 
 
-def read(path):
-    with open(path, "rb") as f:
-        return f.read().decode("latin-1")
-
-
 def first_lines(path, n=2):
-    return read(path).split("\n")[:n]
+    return read_text(path).split("\n")[:n]
 
 
 def wait_for(what, test, timeout=5.0):
@@ -79,7 +74,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     paint(s, 21, 22)
     s.hold_key("F2", hold=0.4)
     wait_for("the second save went through", lambda: not kzx7e2e.editor_unsaved(s))
-    check(not os.path.exists(level + ".bak1") or read(level + ".bak1") != read(level), "a real save")
+    check(not os.path.exists(level + ".bak1") or read_text(level + ".bak1") != read_text(level), "a real save")
     s.move(600, 300)
     quiet = s.shot("disk_no_notice")
     check(notice_pixels(quiet) == 0, "no notice after a save over an unchanged file")
@@ -87,17 +82,17 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     # kzx7map set while the editor holds the level: the first F2 asks and
     # writes nothing, a new press replaces, .bak1 keeps the outside version.
     subprocess.run([KZX7MAP, "set", level, "name=Outside", "topcolor=40"], check=True)
-    outside = read(level)
+    outside = read_text(level)
     paint(s, 22, 22)
     s.hold_key("F2", hold=0.4)
     asked = s.shot("disk_changed_on_disk_notice")
-    check(read(level) == outside, "the first F2 over the changed file writes nothing")
+    check(read_text(level) == outside, "the first F2 over the changed file writes nothing")
     check(notice_pixels(asked) > 0, "a notice says the file changed on disk")
     check(kzx7e2e.editor_unsaved(s), "the level is still unsaved")
     s.hold_key("F2", hold=0.4)
-    wait_for("the second F2 replaces the file", lambda: read(level) != outside)
+    wait_for("the second F2 replaces the file", lambda: read_text(level) != outside)
     check(first_lines(level)[0] == "None,0", "the editor's level is in the file: %r" % first_lines(level))
-    check(read(level + ".bak1") == outside, ".bak1 holds the outside version")
+    check(read_text(level + ".bak1") == outside, ".bak1 holds the outside version")
 
     # F6: a name and a setting, applied (the title's "*"), saved, undone.
     s.move(600, 440)
@@ -133,7 +128,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     s.hold_key("F2", hold=0.4)
     wait_for("F2 writes into second.map", lambda: not kzx7e2e.editor_unsaved(s))
     check(first_lines(second)[0] == "Second,0", "second.map keeps its name: %r" % first_lines(second))
-    check(read(second).split("\n")[2 + 23 * 50 + 23] != "0,0", "and has the new wall")
+    check(read_text(second).split("\n")[2 + 23 * 50 + 23] != "0,0", "and has the new wall")
 
     # Ctrl+Shift+S: the level under a typed name, and editing goes on there.
     s.tap("Control_L", "Shift_L", "s")
@@ -145,7 +140,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
     copy = os.path.join(folder, "copy-2.map")
     wait_for("Ctrl+Shift+S wrote copy-2.map", lambda: os.path.exists(copy))
     wait_for("the title follows", lambda: s.title().startswith("kzx7lev - copy-2.map"))
-    check(read(copy) == read(second), "the same level")
+    check(read_text(copy) == read_text(second), "the same level")
     s.hold_key("Escape", hold=0.4)
     check(s.wait_exit() == 0, "the editor ends with status 0")
 
@@ -154,7 +149,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:
 with kzx7e2e.Session(args, "kzx7lev", files=FILES, workdir=folder) as s:
     shutil.copy(level, level + ".recover")
     subprocess.run([KZX7MAP, "set", level + ".recover", "name=Recovered"], check=True)
-    before = read(level)
+    before = read_text(level)
     s.start(["arena.map"])
     s.move(600, 300)
     notice = s.shot("disk_recovery_notice_at_start")
@@ -164,7 +159,7 @@ with kzx7e2e.Session(args, "kzx7lev", files=FILES, workdir=folder) as s:
     wait_for("Ctrl+R takes the recovery as unsaved changes", lambda: kzx7e2e.editor_unsaved(s))
     s.hold_key("F2", hold=0.4)
     wait_for("F2 saves it", lambda: first_lines(level)[0] == "Recovered,0")
-    check(read(level + ".bak1") == before, "the old level in .bak1")
+    check(read_text(level + ".bak1") == before, "the old level in .bak1")
     wait_for("the recovery file is gone", lambda: not os.path.exists(level + ".recover"))
     s.hold_key("Escape", hold=0.4)
     check(s.wait_exit() == 0, "the editor ends with status 0")

@@ -7,41 +7,14 @@ the close button and SIGTERM leave as Esc does, unsaved changes kept."""
 
 import os
 import signal
-import time
 
 import kzx7e2e
-from kzx7e2e import check, editor_cell_centre
+from kzx7e2e import check, check_title, editor_cell_centre
 
 SCREEN = "1280x1024x24"
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
 BLACK = (0, 0, 0)
-
-
-def wait_title(s, expected, timeout=5.0):
-    """The window title once it is `expected`, or the last one seen."""
-    deadline = time.time() + timeout
-    title = s.title()
-    while title != expected and time.time() < deadline:
-        time.sleep(0.1)
-        title = s.title()
-    return title
-
-
-def check_title(s, expected):
-    title = wait_title(s, expected)
-    check(title == expected, "title %r, expected %r" % (title, expected))
-
-
-def geometry(s):
-    """(x, y, width, height) of the session's window on the display."""
-    info = kzx7e2e._run(["xwininfo", "-id", s.window], s.env).stdout
-    value = {}
-    for line in info.splitlines():
-        name, _, rest = line.strip().partition(":")
-        value[name] = rest.strip()
-    return (int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
-            int(value["Width"]), int(value["Height"]))
 
 
 def read(path):
@@ -55,7 +28,7 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN) as s:
     s.start(["arena.map"])
     folder = s.workdir
     level = os.path.join(folder, "arena.map")
-    check(geometry(s) == (0, 0, 640, 480), "a 640 x 480 window, not the whole display: %s" % (geometry(s),))
+    check(s.geometry() == (0, 0, 640, 480), "a 640 x 480 window, not the whole display: %s" % (s.geometry(),))
     s.move(*editor_cell_centre(20, 22))
     check_title(s, "kzx7lev - arena.map - Map - [20][22]")
     s.click(*editor_cell_centre(20, 22))
@@ -90,9 +63,9 @@ with kzx7e2e.Session(args, "kzx7lev", screen=SCREEN, workdir=folder) as s:
                          share=s) as v:
         v.start(["arena.map"])
         v.move_window(640, 0)
-        check(geometry(s) == (0, 0, 640, 480), "the editor stays at (0, 0): %s" % (geometry(s),))
-        check(geometry(v) == (640, 0, 640, 480), "the viewer sits beside it: %s" % (geometry(v),))
-        eye_start = wait_title(v, "kzx7view - arena.map - [25][25]")
+        check(s.geometry() == (0, 0, 640, 480), "the editor stays at (0, 0): %s" % (s.geometry(),))
+        check(v.geometry() == (640, 0, 640, 480), "the viewer sits beside it: %s" % (v.geometry(),))
+        eye_start = kzx7e2e.wait_title(v, "kzx7view - arena.map - [25][25]")
         check(eye_start == "kzx7view - arena.map - [25][25]", "the viewer's title: %r" % eye_start)
 
         s.move(*editor_cell_centre(25, 25))

@@ -7,33 +7,12 @@ frame. On a 2560 x 1440 display the editor takes scale 2 by itself, beside
 the viewer at --scale 2; the GUI toolkit reads the pointer in frame pixels."""
 
 import os
-import time
 
 import kzx7e2e
-from kzx7e2e import check
+from kzx7e2e import check, check_title
 
 args = kzx7e2e.parse_args()
 pal = kzx7e2e.Palette(args.out)
-
-
-def geometry(s):
-    """(x, y, width, height) of the session's window on the display."""
-    info = kzx7e2e._run(["xwininfo", "-id", s.window], s.env).stdout
-    value = {}
-    for line in info.splitlines():
-        name, _, rest = line.strip().partition(":")
-        value[name] = rest.strip()
-    return (int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"]),
-            int(value["Width"]), int(value["Height"]))
-
-
-def wait_title(s, expected, timeout=5.0):
-    deadline = time.time() + timeout
-    title = s.title()
-    while title != expected and time.time() < deadline:
-        time.sleep(0.1)
-        title = s.title()
-    check(title == expected, "title %r, expected %r" % (title, expected))
 
 
 def frame_of(image, n, width=640, height=480):
@@ -66,7 +45,7 @@ def edit_level(s, n, shot_name):
         return n * x + (part % n), n * y + (part % n)
 
     s.move(*at(320 + 5 * 50 + 10, 240 - 2 * 50 + 10, 1))          # cell [30][23]
-    wait_title(s, "kzx7lev - scaled.map - Map - [30][23]")
+    check_title(s, "kzx7lev - scaled.map - Map - [30][23]")
     s.click(*at(320 + 5 * 50 + 10, 240 - 2 * 50 + 10, 1))
     s.click(*at(320 - 1, 240 - 1, 1))                               # the last pixel of [24][24]
     s.click(*at(320 - 6 * 50, 240 + 3 * 50 + 49, 1))                # the first column, last row: [19][28]
@@ -74,7 +53,7 @@ def edit_level(s, n, shot_name):
     s.click(*at(320 + 2 * 50 + 25, 240 + 50 + 25, 1))
     s.tap("1")
     s.move(*at(200, 300, 1))
-    wait_title(s, "kzx7lev - scaled.map* - Map - [22][26]")
+    check_title(s, "kzx7lev - scaled.map* - Map - [22][26]")
     shot = s.shot(shot_name)
     kzx7e2e.editor_save(s)
     with open(os.path.join(s.workdir, "scaled.map"), "rb") as f:
@@ -86,12 +65,12 @@ def edit_level(s, n, shot_name):
 
 with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
     s.start(["scaled.map"])
-    check(geometry(s) == (0, 0, 640, 480), "1280 x 1024 keeps the 640 x 480 window: %s" % (geometry(s),))
+    check(s.geometry() == (0, 0, 640, 480), "1280 x 1024 keeps the 640 x 480 window: %s" % (s.geometry(),))
     one, saved_one = edit_level(s, 1, "scale_editor_1x")
 
 with kzx7e2e.Session(args, "kzx7lev", screen="1280x1024x24") as s:
     s.start(["--scale", "2", "scaled.map"], window_size="1280x960")
-    check(geometry(s) == (0, 0, 1280, 960), "--scale 2 opens 1280 x 960: %s" % (geometry(s),))
+    check(s.geometry() == (0, 0, 1280, 960), "--scale 2 opens 1280 x 960: %s" % (s.geometry(),))
     two, saved_two = edit_level(s, 2, "scale_editor_2x")
 
 check(saved_two == saved_one, "the clicks at scale 2 edit the cells and objects they edit at 1x")
@@ -102,15 +81,15 @@ check(squares_whole(two, 2), "each frame pixel is a whole 2 x 2 square")
 # viewer asked for it sits beside it.
 with kzx7e2e.Session(args, "kzx7lev", screen="2560x1440x24") as s:
     s.start(window_size="1280x960")
-    check(geometry(s) == (0, 0, 1280, 960), "2560 x 1440 gives the editor scale 2: %s" % (geometry(s),))
+    check(s.geometry() == (0, 0, 1280, 960), "2560 x 1440 gives the editor scale 2: %s" % (s.geometry(),))
     s.move(2 * 345, 2 * 265)
-    wait_title(s, "kzx7lev - kzx7.map - Map - [25][25]")
+    check_title(s, "kzx7lev - kzx7.map - Map - [25][25]")
     s.hold_key("F2")  # the start-up level, for the viewer to walk through
     with kzx7e2e.Session(args, "kzx7view", files=("textures.dat", "skin.bmp"), workdir=s.workdir,
                          share=s) as v:
         v.start(["--scale", "2", "kzx7.map"], window_size="1280x960")
         v.move_window(1280, 0)
-        check(geometry(v) == (1280, 0, 1280, 960), "the viewer at --scale 2 beside it: %s" % (geometry(v),))
+        check(v.geometry() == (1280, 0, 1280, 960), "the viewer at --scale 2 beside it: %s" % (v.geometry(),))
         v.move(640, 480)
         side = s.shot("scale_editor_beside_viewer")
         check(side.width == 2560 and squares_whole(side, 2), "both windows show 2 x 2 squares")
