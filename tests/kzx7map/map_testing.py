@@ -2,17 +2,16 @@
 running the real program, fixture levels and reading 8-bit BMP pictures."""
 
 import argparse
-import atexit
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import make_level  # noqa: E402
+from kzx7e2e import temporary_folder  # noqa: E402
 
 FIXTURES = os.path.join(HERE, "fixtures")
 failures = []
@@ -40,20 +39,9 @@ def finish(name):
     print(name + ": all checks passed")
 
 
-_workdirs = []
-
-
 def workdir():
     """A new folder, removed with all in it when the test ends."""
-    folder = tempfile.mkdtemp(prefix="kzx7map-")
-    _workdirs.append(folder)
-    return folder
-
-
-@atexit.register
-def _remove_workdirs():
-    for folder in _workdirs:
-        shutil.rmtree(folder, ignore_errors=True)
+    return temporary_folder("kzx7map-")
 
 
 def run(args, *words, cwd):
