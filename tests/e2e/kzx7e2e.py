@@ -442,6 +442,16 @@ def editor_unsaved(s):
     return "*" in s.title().split(" - ")[1]
 
 
+def editor_edit_click(s, x, y, what):
+    """A click at (x, y) that changes the level: the pointer there well
+    before the button goes down, the button held long enough for a frame of
+    a busy machine to see it, and the level then seen unsaved in the title."""
+    s.move(x, y)
+    time.sleep(0.3)
+    s.click(x, y, hold=0.4)
+    check(wait_until(lambda: editor_unsaved(s)), "%s: %r" % (what, s.title()))
+
+
 def editor_save(s, hold=0.4):
     """F2, held long enough for a frame of a busy machine to see it. When
     the level was unsaved, returns only once the title counts it saved: the

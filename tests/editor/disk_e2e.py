@@ -56,10 +56,7 @@ def paint(s, x, y):
     """A click that paints cell (x, y): the pointer there well before the
     button goes down, the button held long enough for a frame of a busy
     machine to see it, and the level then seen unsaved in the title."""
-    s.move(*over_cell(x, y))
-    time.sleep(0.3)
-    s.click(*over_cell(x, y), hold=0.4)
-    wait_for("the click on (%d, %d) painted a wall" % (x, y), lambda: kzx7e2e.editor_unsaved(s))
+    kzx7e2e.editor_edit_click(s, *over_cell(x, y), "the click on (%d, %d) painted a wall" % (x, y))
 
 
 with kzx7e2e.Session(args, "kzx7lev", files=FILES) as s:

@@ -2,14 +2,14 @@
 file is replaced only when it is missing or still a copy the script made;
 whatever the user changed or put there stays, with a note."""
 
-import atexit
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "copy_artwork.sh")
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCRIPT = os.path.join(HERE, "..", "..", "scripts", "copy_artwork.sh")
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from kzx7e2e import temporary_folder  # noqa: E402
 failures = []
 
 
@@ -65,22 +65,8 @@ CASES = [
     ("a folder of that name: kept",              False, folder,      None,             True),
 ]
 
-_folders = []
-
-
-def new_top():
-    """A new folder for one case, removed with the rest when the test ends."""
-    _folders.append(tempfile.mkdtemp(prefix="copy-artwork-"))
-    return _folders[-1]
-
-
-@atexit.register
-def _remove_folders():
-    for folder in _folders:
-        shutil.rmtree(folder, ignore_errors=True)
-
 for name, first, then, expect, note in CASES:
-    top = new_top()
+    top = temporary_folder("copy-artwork-")
     built, run = os.path.join(top, "out"), os.path.join(top, "run")
     os.mkdir(built)
     target = os.path.join(run, "textures.dat")
@@ -108,7 +94,7 @@ for name, first, then, expect, note in CASES:
     failures += [name + ": " + p for p in problems]
 
 # A file kept once is still the user's when the build changes again.
-top = new_top()
+top = temporary_folder("copy-artwork-")
 built, run = os.path.join(top, "out"), os.path.join(top, "run")
 os.makedirs(built)
 os.makedirs(run)
